@@ -1,0 +1,23 @@
+#include "app/main_window.h"
+#include "widgets/pictures.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char *argv[]) {
+    // Without a display Qt would abort with a long message; say it in one line instead.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fputs("vakro: no display found; start it on a desktop, or headless with: "
+                   "xvfb-run ./build/vakro\n",
+                   stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    // The taskbar title spells the name out; the caption bar keeps "Vakro v2.1".
+    QApplication::setApplicationName(QStringLiteral("V a k r o v2.1"));
+    QApplication::setWindowIcon(QIcon(ui::picture(QStringLiteral("icon_main"), false)));
+    TDirenc Direnc;
+    Direnc.show();
+    return app.exec();
+}

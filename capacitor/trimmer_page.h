@@ -1,0 +1,28 @@
+// The trimmer capacitor page: a trimmer type and its body colour to its capacitance range and
+// DC working voltage, with a picture of the type.
+#pragma once
+
+#include "widgets/calculator_page.h"
+
+class QComboBox;
+class QLabel;
+
+class TrimmerPage : public CalculatorPage {
+    Q_OBJECT
+public:
+    explicit TrimmerPage(QWidget *parent = nullptr);
+
+    // The type chosen in ComboBox1: its picture, and its colours in combobox2 with the first
+    // one chosen.
+    void ComboBox1Change();
+    // Timer tick: the pair looked up exactly; no match empties the results rather than leave
+    // those of another trimmer standing.
+    void refreshResults();
+
+private:
+    QComboBox *m_type = nullptr;   // ComboBox1
+    QComboBox *m_colour = nullptr; // combobox2
+    QLabel *m_picture = nullptr;   // Image6
+    QLabel *m_capacitance = nullptr; // pf
+    QLabel *m_voltage = nullptr;     // deger
+};

@@ -1,0 +1,26 @@
+// Number texts with the Turkish separators: "," before the fraction, "." between thousands.
+// Written by hand so that the machine's locale never leaks in. All functions are total.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace codes {
+
+// Rounded to 15 significant digits, positional, no grouping, no trailing fraction zeros:
+// 4700 -> "4700", 0.47 -> "0,47", 0 -> "0". Non-finite values give "NaN", "∞" or "-∞".
+std::string generalNumberText(double x);
+
+// At most ten significant digits and at most ten decimals (ties away from zero), integer part
+// grouped in threes, then "," and exactly ten decimals: 99000 -> "99.000,0000000000".
+std::string groupedNumberText(double x);
+
+// The text without the zeros behind its first ","; a bare trailing "," goes too.
+// "4,7000000000" -> "4,7", "0,0000000000" -> "0", "4700" -> "4700".
+std::string StripTrailingZeros(std::string_view text);
+
+// Reads a number written with the decimal comma ("0,01", "047"). Text that is not such a number
+// reads as 0.
+double readCommaNumber(std::string_view text);
+
+} // namespace codes

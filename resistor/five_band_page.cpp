@@ -1,0 +1,150 @@
+#include "five_band_page.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using resistor::PanelRow;
+using ui::ControlRow;
+using ui::Kind;
+using namespace codes;
+
+constexpr unsigned kBandEdit = ui::ReadOnly | ui::Centred | ui::Arial14;
+constexpr unsigned kCaption = ui::Bold | ui::Red;
+constexpr unsigned kBar = ui::Hidden;
+constexpr unsigned kMarker = ui::Bold | ui::Pixel13 | ui::Centred;
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {Kind::Edit,  "editt1", nullptr, "", 297, 24, 20, 18, kBandEdit},
+    {Kind::Edit,  "Editt2", nullptr, "", 319, 24, 20, 18, kBandEdit},
+    {Kind::Edit,  "Editt3", nullptr, "", 341, 24, 20, 18, kBandEdit},
+    {Kind::Label, "bsSkinStdLabel34", nullptr, "x", 363, 26, 0, 0, ui::Bold},
+    {Kind::Edit,  "Editt4", nullptr, "", 372, 24, 61, 18, kBandEdit},
+    {Kind::Label, nullptr, nullptr, "Direncin Renkleri", 318, 45, 0, 0, ui::Bold},
+    {Kind::Label, nullptr, nullptr, "1.Bant :", 303, 61, 0, 0, kCaption},
+    {Kind::Label, nullptr, nullptr, "2.Bant :", 303, 77, 0, 0, kCaption},
+    {Kind::Label, nullptr, nullptr, "3.Bant :", 303, 93, 0, 0, kCaption},
+    {Kind::Label, nullptr, nullptr, "4.Bant :", 303, 109, 0, 0, kCaption},
+    {Kind::Label, nullptr, nullptr, "5.Bant :", 303, 124, 0, 0, kCaption},
+    {Kind::Label, "bsSkinStdLabel43", nullptr, "", 352, 61, 100, 14, ui::Bold},
+    {Kind::Label, "bsSkinStdLabel42", nullptr, "", 351, 77, 100, 14, ui::Bold},
+    {Kind::Label, "bsSkinStdLabel41", nullptr, "", 351, 93, 100, 14, ui::Bold},
+    {Kind::Label, "bsSkinStdLabel40", nullptr, "", 351, 109, 100, 14, ui::Bold},
+    {Kind::Label, "bsSkinStdLabel46", nullptr, "", 351, 124, 100, 14, ui::Bold},
+
+    {Kind::Group, "bsSkinGroupBox4", nullptr, "5 Bantlı Direnç Önizleme", 7, 9, 287, 132, ui::Bold},
+    {Kind::Image, "Image7", "bsSkinGroupBox4", "resistor", -27, -12, 318, 149, ui::Transparent},
+    {Kind::Panel, "Panel46", "bsSkinGroupBox4", nullptr, 68, 33, 17, 77, kBar, kBlack},
+    {Kind::Panel, "Panel47", "bsSkinGroupBox4", nullptr, 107, 39, 17, 65, kBar, kBlack},
+    {Kind::Panel, "Panel48", "bsSkinGroupBox4", nullptr, 128, 39, 17, 65, kBar, kBlack},
+    {Kind::Panel, "Panel49", "bsSkinGroupBox4", nullptr, 149, 39, 17, 65, kBar, kBlack},
+    {Kind::Panel, "Panel89", "bsSkinGroupBox4", nullptr, 205, 33, 17, 77, kBar, kBlack},
+    {Kind::Label, "bsSkinStdLabel107", "bsSkinGroupBox4", "1", 71, 111, 9, 16, kMarker},
+    {Kind::Label, "bsSkinStdLabel111", "bsSkinGroupBox4", "2", 111, 104, 9, 16, kMarker},
+    {Kind::Label, "bsSkinStdLabel128", "bsSkinGroupBox4", "3", 132, 104, 9, 16, kMarker},
+    {Kind::Label, "bsSkinStdLabel129", "bsSkinGroupBox4", "4", 154, 104, 9, 16, kMarker},
+    {Kind::Label, "bsSkinStdLabel130", "bsSkinGroupBox4", "5", 209, 111, 9, 16, kMarker},
+
+    {Kind::Group, "bsSkinGroupBox5", nullptr, "5 Bantlı Direncin Bant Renkleri", 7, 148, 425, 237, ui::Bold},
+    {Kind::Label, nullptr, "bsSkinGroupBox5", "1.BANT", 19, 34, 0, 0, ui::Bold},
+    {Kind::Label, nullptr, "bsSkinGroupBox5", "2.BANT", 101, 34, 0, 0, ui::Bold},
+    {Kind::Label, nullptr, "bsSkinGroupBox5", "3.BANT", 183, 34, 0, 0, ui::Bold},
+    {Kind::Label, nullptr, "bsSkinGroupBox5", "4.BANT", 265, 34, 0, 0, ui::Bold},
+    {Kind::Label, nullptr, "bsSkinGroupBox5", "5.BANT", 348, 33, 0, 0, ui::Bold},
+
+    {Kind::Group, "bsSkinGroupBox6", nullptr, "Sonuçlar", 439, 9, 214, 376, ui::Bold},
+};
+
+constexpr PanelRow kPanels[] = {
+    {"Panel56", 1, Siyah, 8, 53},        {"Panel57", 1, Kahverengi, 8, 70},
+    {"Panel58", 1, Kirmizi, 8, 87},      {"Panel59", 1, Turuncu, 8, 104},
+    {"Panel60", 1, Sari, 8, 121},        {"Panel61", 1, Yesil, 8, 138},
+    {"Panel62", 1, Mavi, 8, 155},        {"Panel63", 1, Mor, 8, 172},
+    {"Panel64", 1, Gri, 8, 189},         {"Panel65", 1, Beyaz, 8, 206},
+    {"Panel66", 2, Siyah, 89, 53},       {"Panel67", 2, Kahverengi, 89, 70},
+    {"Panel68", 2, Kirmizi, 89, 87},     {"Panel69", 2, Turuncu, 89, 104},
+    {"Panel70", 2, Sari, 89, 121},       {"Panel71", 2, Yesil, 89, 138},
+    {"Panel72", 2, Mavi, 89, 155},       {"Panel73", 2, Mor, 89, 172},
+    {"Panel74", 2, Gri, 89, 189},        {"Panel75", 2, Beyaz, 89, 206},
+    {"Panel91", 3, Siyah, 171, 53},      {"Panel92", 3, Kahverengi, 171, 70},
+    {"Panel93", 3, Kirmizi, 171, 87},    {"Panel94", 3, Turuncu, 171, 104},
+    {"Panel95", 3, Sari, 171, 121},      {"Panel96", 3, Yesil, 171, 138},
+    {"Panel97", 3, Mavi, 171, 155},      {"Panel98", 3, Mor, 171, 172},
+    {"Panel99", 3, Gri, 171, 189},       {"Panel100", 3, Beyaz, 171, 206},
+    {"Panel83", 4, Gumus, 253, 53},      {"Panel85", 4, Altin, 253, 70},
+    {"Panel76", 4, Siyah, 253, 87},      {"Panel77", 4, Kahverengi, 253, 104},
+    {"Panel78", 4, Kirmizi, 253, 121},   {"Panel79", 4, Turuncu, 253, 138},
+    {"Panel80", 4, Sari, 253, 155},      {"Panel81", 4, Yesil, 253, 172},
+    {"Panel82", 4, Mavi, 253, 189},
+    {"Panel106", 5, Kahverengi, 335, 53}, {"Panel84", 5, Kirmizi, 335, 70},
+    {"Panel108", 5, Yesil, 335, 87},     {"Panel109", 5, Mavi, 335, 104},
+    {"Panel110", 5, Mor, 335, 121},      {"Panel111", 5, Gri, 335, 138},
+    {"Panel86", 5, Altin, 335, 155},     {"Panel87", 5, Gumus, 335, 172},
+    {"Panel88", 5, Renksiz, 335, 189},
+};
+// clang-format on
+static_assert(std::size(kPanels) == 48);
+
+const resistor::ResistorLayout kLayout{
+    .digitBands = 3,
+    .controls = kControls,
+    .panels = kPanels,
+    .grid = "bsSkinGroupBox5",
+    .panelWidth = 76,
+    .resultsGroup = "bsSkinGroupBox6",
+    .finderBox = "bsSkinGroupBox24",
+    .bars = {"Panel46", "Panel47", "Panel48", "Panel49", "Panel89"},
+    .markers = {"bsSkinStdLabel107", "bsSkinStdLabel111", "bsSkinStdLabel128",
+                "bsSkinStdLabel129", "bsSkinStdLabel130"},
+    .labels = {"bsSkinStdLabel43", "bsSkinStdLabel42", "bsSkinStdLabel41", "bsSkinStdLabel40",
+               "bsSkinStdLabel46"},
+    .bandEdits = {"editt1", "Editt2", "Editt3", "Editt4"},
+    .resultEdits = {"GGedit", "MMEdit", "KKEdit", "OOedit", "PPedit", "NNedit", "MiMedit",
+                    "MMiedit", "TOOedit"},
+    .finderCaptions = {"bsSkinStdLabel138", "bsSkinStdLabel139", "bsSkinStdLabel140"},
+    .finderEdit = "ohm5",
+    .finderCombo = "Comboboxx",
+    .finderImage = "Image3",
+    .clearButton = "bsSkinButton2",
+    .aboutButton = "PNGButton2",
+    .finderMaxLength = 9,
+    .resultStyle = ui::Arial14,
+    .fiveBandTolerances = true,
+};
+
+} // namespace
+
+FiveBandPage::FiveBandPage(QWidget *parent) : ResistorPage(kLayout, parent) {
+    connect(m_finderEdit, &QLineEdit::textChanged, this, &FiveBandPage::ohm5Change);
+    connect(m_finderCombo, &QComboBox::currentIndexChanged, this, &FiveBandPage::ComboboxxChange);
+    // bsSkinButton2Click: a "Temizle" button that cleared nothing would be a fault.
+    connect(findChild<QPushButton *>(QStringLiteral("bsSkinButton2")), &QPushButton::clicked,
+            this, &FiveBandPage::Temizlik2);
+}
+
+void FiveBandPage::ClearFiveBandTab() { clearBands(); }
+
+void FiveBandPage::Temizle5() {
+    if (m_finderEdit->text().isEmpty())
+        return;
+    Temizlik2();
+}
+
+void FiveBandPage::Temizlik2() {
+    resetToleranceChoice();
+    ui::writeText(m_finderEdit, {}); // runs ohm5Change, which clears through here once more
+    ClearFiveBandTab();
+}
+
+void FiveBandPage::ohm5Change() {
+    const QString text = m_finderEdit->text();
+    if (text.isEmpty())
+        Temizlik2();
+    else
+        writeFinderBands(text);
+}
+
+void FiveBandPage::ComboboxxChange() { applyToleranceChoice(); }

@@ -1,0 +1,154 @@
+#include "four_band_page.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using codes::Colour;
+using resistor::PanelRow;
+using ui::ControlRow;
+using ui::Kind;
+using namespace codes;
+
+constexpr unsigned kBandEdit = ui::ReadOnly | ui::Centred;
+constexpr unsigned kCaption = ui::Bold | ui::Red;
+constexpr unsigned kBar = ui::Hidden;
+constexpr unsigned kMarker = ui::Bold | ui::Pixel13 | ui::Centred;
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    {Kind::Edit,  "edit1", nullptr, "", 303, 23, 19, 18, kBandEdit},
+    {Kind::Edit,  "edit2", nullptr, "", 326, 23, 20, 18, kBandEdit},
+    {Kind::Label, "bsSkinStdLabel5", nullptr, "x", 351, 25, 0, 0, ui::Bold},
+    {Kind::Edit,  "edit3", nullptr, "", 362, 23, 61, 18, kBandEdit},
+    {Kind::Label, nullptr, nullptr, "Direncin Renkleri", 315, 49, 0, 0, ui::Bold},
+    {Kind::Label, nullptr, nullptr, "1.Bant :", 303, 70, 0, 0, kCaption},
+    {Kind::Label, nullptr, nullptr, "2.Bant :", 303, 86, 0, 0, kCaption},
+    {Kind::Label, nullptr, nullptr, "3.Bant :", 303, 102, 0, 0, kCaption},
+    {Kind::Label, nullptr, nullptr, "4.Bant :", 303, 118, 0, 0, kCaption},
+    {Kind::Label, "label1", nullptr, "", 351, 70, 100, 14, ui::Bold},
+    {Kind::Label, "label2", nullptr, "", 351, 86, 100, 14, ui::Bold},
+    {Kind::Label, "label3", nullptr, "", 351, 102, 100, 14, ui::Bold},
+    {Kind::Label, "label4", nullptr, "", 351, 118, 100, 14, ui::Bold},
+
+    {Kind::Group, "bsSkinGroupBox1", nullptr, "4 Bantlı Direnç Önizleme", 7, 9, 287, 132, ui::Bold},
+    {Kind::Image, "Image1", "bsSkinGroupBox1", "resistor", -27, -12, 318, 149, ui::Transparent},
+    {Kind::Panel, "Panel4", "bsSkinGroupBox1", nullptr, 68, 33, 17, 77, kBar, kBlack},
+    {Kind::Panel, "Panel5", "bsSkinGroupBox1", nullptr, 105, 39, 17, 65, kBar, kBlack},
+    {Kind::Panel, "Panel6", "bsSkinGroupBox1", nullptr, 132, 39, 17, 65, kBar, kBlack},
+    {Kind::Panel, "Panel7", "bsSkinGroupBox1", nullptr, 204, 33, 17, 77, kBar, kBlack},
+    {Kind::Label, "plabel4", "bsSkinGroupBox1", "1", 71, 110, 9, 16, kMarker},
+    {Kind::Label, "bsSkinStdLabel108", "bsSkinGroupBox1", "2", 109, 104, 9, 16, kMarker},
+    {Kind::Label, "bsSkinStdLabel109", "bsSkinGroupBox1", "3", 136, 104, 9, 16, kMarker},
+    {Kind::Label, "bsSkinStdLabel110", "bsSkinGroupBox1", "4", 207, 110, 9, 16, kMarker},
+
+    {Kind::Group, "bsSkinGroupBox2", nullptr, "4 Bantlı Direncin Bant Renkleri", 7, 148, 425, 237, ui::Bold},
+    {Kind::Label, nullptr, "bsSkinGroupBox2", "1.BANT", 33, 35, 0, 0, ui::Bold},
+    {Kind::Label, nullptr, "bsSkinGroupBox2", "2.BANT", 121, 35, 0, 0, ui::Bold},
+    {Kind::Label, nullptr, "bsSkinGroupBox2", "3.BANT", 209, 35, 0, 0, ui::Bold},
+    {Kind::Label, nullptr, "bsSkinGroupBox2", "4.BANT", 325, 35, 0, 0, ui::Bold},
+
+    {Kind::Group, "bsSkinGroupBox3", nullptr, "Sonuçlar", 439, 9, 214, 376, ui::Bold},
+};
+
+constexpr PanelRow kPanels[] = {
+    {"Panel12", 1, Siyah, 20, 54},       {"Panel13", 1, Kahverengi, 20, 71},
+    {"Panel14", 1, Kirmizi, 20, 88},     {"Panel15", 1, Turuncu, 20, 105},
+    {"Panel16", 1, Sari, 20, 122},       {"Panel17", 1, Yesil, 20, 139},
+    {"Panel18", 1, Mavi, 20, 156},       {"Panel19", 1, Mor, 20, 173},
+    {"Panel20", 1, Gri, 20, 190},        {"Panel21", 1, Beyaz, 20, 207},
+    {"Panel22", 2, Siyah, 108, 54},      {"Panel23", 2, Kahverengi, 108, 71},
+    {"Panel24", 2, Kirmizi, 108, 88},    {"Panel25", 2, Turuncu, 108, 105},
+    {"Panel26", 2, Sari, 108, 122},      {"Panel27", 2, Yesil, 108, 139},
+    {"Panel28", 2, Mavi, 108, 156},      {"Panel29", 2, Mor, 108, 173},
+    {"Panel30", 2, Gri, 108, 190},       {"Panel31", 2, Beyaz, 108, 207},
+    {"Panel40", 3, Gumus, 196, 54},      {"Panel41", 3, Altin, 196, 71},
+    {"Panel32", 3, Siyah, 196, 88},      {"Panel33", 3, Kahverengi, 196, 105},
+    {"Panel34", 3, Kirmizi, 196, 122},   {"Panel35", 3, Turuncu, 196, 139},
+    {"Panel36", 3, Sari, 196, 156},      {"Panel37", 3, Yesil, 196, 173},
+    {"Panel38", 3, Mavi, 196, 190},
+    {"Panel101", 4, Kahverengi, 311, 54}, {"Panel44", 4, Kirmizi, 311, 71},
+    {"Panel102", 4, Yesil, 311, 88},     {"Panel103", 4, Mavi, 311, 105},
+    {"Panel104", 4, Mor, 311, 122},      {"Panel105", 4, Gri, 311, 139},
+    {"Panel39", 4, Altin, 311, 156},     {"Panel42", 4, Gumus, 311, 173},
+    {"Panel43", 4, Renksiz, 311, 190},
+};
+// clang-format on
+static_assert(std::size(kPanels) == 38);
+
+const resistor::ResistorLayout kLayout{
+    .digitBands = 2,
+    .controls = kControls,
+    .panels = kPanels,
+    .grid = "bsSkinGroupBox2",
+    .panelWidth = 82,
+    .resultsGroup = "bsSkinGroupBox3",
+    .finderBox = "bsSkinGroupBox23",
+    .bars = {"Panel4", "Panel5", "Panel6", "Panel7"},
+    .markers = {"plabel4", "bsSkinStdLabel108", "bsSkinStdLabel109", "bsSkinStdLabel110"},
+    .labels = {"label1", "label2", "label3", "label4"},
+    .bandEdits = {"edit1", "edit2", "edit3"},
+    .resultEdits = {"GEdit", "MEdit", "KEdit", "OEdit", "PEdit", "Nedit", "MiEdit", "MeEdit",
+                    "ToEdit"},
+    .finderCaptions = {"bsSkinStdLabel135", "bsSkinStdLabel136", "bsSkinStdLabel137"},
+    .finderEdit = "EditOhm",
+    .finderCombo = "ComboBox",
+    .finderImage = "Image5",
+    .clearButton = "bsSkinButton1",
+    .aboutButton = "PNGButton1",
+    // The four-band code has no multiplier above Mavi, so a ninth digit could only mislead.
+    .finderMaxLength = 8,
+    .resultStyle = 0,
+    .fiveBandTolerances = false,
+};
+
+} // namespace
+
+FourBandPage::FourBandPage(QWidget *parent) : ResistorPage(kLayout, parent) {
+    connect(m_finderEdit, &QLineEdit::textChanged, this, &FourBandPage::EditOhmChange);
+    connect(m_finderCombo, &QComboBox::currentIndexChanged, this, &FourBandPage::ComboBoxChange);
+    // bsSkinButton1Click
+    connect(findChild<QPushButton *>(QStringLiteral("bsSkinButton1")), &QPushButton::clicked,
+            this, &FourBandPage::Temizlik);
+}
+
+void FourBandPage::ClearFourBandTab() { clearBands(); }
+
+void FourBandPage::Temizle() {
+    if (m_finderEdit->text().isEmpty())
+        return;
+    resetToleranceChoice();
+    ClearFourBandTab();
+    ui::writeText(m_finderEdit, {});
+    hideBars();
+}
+
+void FourBandPage::Temizlik() {
+    resetToleranceChoice();
+    ui::writeText(m_labels[toleranceBand()], {});
+    ui::writeText(m_finderEdit, {});
+    ClearFourBandTab();
+    hideBars();
+}
+
+void FourBandPage::EditOhmChange() {
+    const QString text = m_finderEdit->text();
+    if (!text.isEmpty()) {
+        writeFinderBands(text);
+        return;
+    }
+    // Unlike the five-band box, the tolerance item stays chosen.
+    hideBars();
+    for (QLabel *l : m_labels)
+        ui::writeText(l, {});
+    for (QLineEdit *e : m_results)
+        ui::writeText(e, {});
+    ui::writeText(m_toleranceEdit, {});
+    for (QLineEdit *e : m_bandEdits)
+        ui::writeText(e, {});
+}
+
+void FourBandPage::ComboBoxChange() { applyToleranceChoice(); }

@@ -1,0 +1,12 @@
+// The program's own pictures, compiled in as resources and decoded once.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace ui {
+
+// Loads ":/name"; with transparentWhite the white background is masked out.
+QPixmap picture(const QString &name, bool transparentWhite);
+
+} // namespace ui

@@ -161,6 +161,9 @@ std::string StripTrailingZeros(std::string_view text) {
 }
 
 double readCommaNumber(std::string_view text) {
+    // "." groups thousands here; it never separates a fraction.
+    if (text.find('.') != std::string_view::npos)
+        return 0;
     std::string s(text);
     for (char &c : s)
         if (c == ',')

@@ -1,0 +1,78 @@
+// The shared offscreen fixture: the real main window, found-by-name controls, and the user's
+// gestures on them.
+#pragma once
+
+#include "app/main_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+class Window {
+public:
+    Window() : m_window(std::make_unique<TDirenc>()) {
+        m_window->show();
+        // A show may not reach an offscreen window as exposed; the window's own work does not
+        // depend on it.
+        (void)QTest::qWaitForWindowExposed(m_window.get(), 1000);
+    }
+
+    TDirenc &window() { return *m_window; }
+
+    template <class T = QWidget> T *get(const char *name) const {
+        auto *w = m_window->findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control named %s", name);
+        return w;
+    }
+
+    // The text a control shows: an edit's text, a label's caption, a combo box's current text.
+    QString text(const char *name) const {
+        QWidget *w = get(name);
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            return e->text();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            return l->text();
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            return c->currentText();
+        qFatal("%s shows no text", name);
+    }
+
+    bool shown(const char *name) const { return !get(name)->isHidden(); }
+    QColor fill(const char *name) const { return get(name)->palette().color(QPalette::Window); }
+
+    void click(const char *name) { QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton); }
+    void clickAll(const QStringList &names) {
+        for (const QString &n : names)
+            click(n.toLatin1().constData());
+    }
+    // Types each character as a key press, letters of other scripts included.
+    void type(const char *edit, const QString &keys) {
+        QWidget *w = get(edit);
+        for (QChar c : keys) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(w, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    void choose(const char *combo, const QString &item) {
+        auto *c = get<QComboBox>(combo);
+        c->setCurrentIndex(c->findText(item));
+    }
+    void showPage(int index) { get<QTabWidget>("bsSkinPageControl1")->setCurrentIndex(index); }
+
+    // Longer than one tick of the computing timers.
+    static void waitTicks() { QTest::qWait(600); }
+
+private:
+    std::unique_ptr<TDirenc> m_window;
+};
+
+inline QColor rgb(unsigned value) { return QColor::fromRgb(value); }

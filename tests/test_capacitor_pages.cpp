@@ -1,4 +1,251 @@
-#include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+// The polyester reader and the trimmer look-up driven as a user would.
+#include "fixture.h"
+
+#include "widgets/pictures.h"
+
+namespace {
+const char *const kPolyesterTexts[] = {"bsskinedit26", "bsskinedit27", "bsskinedit28", "pFedit", "nFedit",
+                                       "ufEdit", "bsskinedit32", "bsSkinEdit33", "Label107", "Label108",
+                                       "Label109", "Label110", "Label111"};
+const char *const kStripes[] = {"Panel230", "Panel231", "Panel232", "Panel233", "Panel234"};
+} // namespace
+
+class CapacitorPages : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Window> m;
+
+    QStringList texts(std::initializer_list<const char *> names) const {
+        QStringList out;
+        for (const char *n : names)
+            out << m->text(n);
+        return out;
+    }
+    void pickColour(const QString &colour) {
+        auto *combo = m->get<QComboBox>("combobox2");
+        combo->setEditText(colour);
+    }
+
+private slots:
+    void init() {
+        m = std::make_unique<Window>();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        m->showPage(2);
+    }
+    void cleanup() { m.reset(); }
+
+    void polyesterReadings_data() {
+        QTest::addColumn<QStringList>("panels");
+        QTest::addColumn<QStringList>("capacitance"); // pF, nF, µF
+        QTest::newRow("black black orange") << QStringList{"Panel237", "Panel247", "Panel257"} << QStringList{"0", "0", "0"};
+        QTest::newRow("black yellow orange") << QStringList{"Panel237", "Panel251", "Panel257"} << QStringList{"4000", "4", "0,004"};
+        QTest::newRow("yellow violet orange") << QStringList{"Panel241", "Panel254", "Panel257"} << QStringList{"47000", "47", "0,047"};
+        QTest::newRow("brown black yellow") << QStringList{"Panel238", "Panel247", "Panel258"} << QStringList{"100000", "100", "0,1"};
+        QTest::newRow("largest: white white green") << QStringList{"Panel246", "Panel256", "Panel259"} << QStringList{"9900000", "9900", "9,9"};
+    }
+    void polyesterReadings() {
+        QFETCH(QStringList, panels);
+        QFETCH(QStringList, capacitance);
+        m->clickAll(panels);
+        QTRY_COMPARE(texts({"pFedit", "nFedit", "ufEdit"}), capacitance);
+    }
+
+    void polyesterBandChanges() {
+        m->clickAll({"Panel241", "Panel254"});
+        QCOMPARE(texts({"bsskinedit26", "bsskinedit27", "Label111", "Label110"}),
+                 (QStringList{"4", "7", "Sarı", "Mor"}));
+        QCOMPARE(m->fill("Panel230"), rgb(0xFFFF00));
+        Window::waitTicks();
+        QVERIFY(m->text("pFedit").isEmpty());
+        m->click("Panel257");
+        QTRY_COMPARE(m->text("pFedit"), QStringLiteral("47000"));
+        m->click("Panel239"); // band 1 to red
+        QCOMPARE(m->fill("Panel230"), rgb(0xFF0000));
+        QCOMPARE(m->text("Label111"), QStringLiteral("Kırmızı"));
+        QTRY_COMPARE(m->text("pFedit"), QStringLiteral("27000"));
+    }
+
+    // Tolerance and voltage go straight to their edits; film capacitors mark ±5 % green.
+    void toleranceAndVoltage_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("stripe");
+        QTest::addColumn<unsigned>("fill");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("labelText");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("black ±20 %") << "Panel260" << "Panel233" << 0x000000u << "Label108" << "Siyah" << "bsskinedit32" << "± % 20 Tolerans";
+        QTest::newRow("green ±5 %") << "Panel262" << "Panel233" << 0x1AC606u << "Label108" << "Yeşil" << "bsskinedit32" << "± % 5 Tolerans";
+        QTest::newRow("white ±10 %") << "Panel261" << "Panel233" << 0xFFFFFFu << "Label108" << "Beyaz" << "bsskinedit32" << "± % 10 Tolerans";
+        QTest::newRow("brown 100 V") << "Panel263" << "Panel234" << 0x800000u << "Label107" << "Kahverengi" << "bsSkinEdit33" << "100 V";
+        QTest::newRow("red 250 V") << "Panel264" << "Panel234" << 0xFF0000u << "Label107" << "Kırmızı" << "bsSkinEdit33" << "250 V";
+        QTest::newRow("yellow 400 V") << "Panel265" << "Panel234" << 0xFFFF00u << "Label107" << "Sarı" << "bsSkinEdit33" << "400 V";
+    }
+    void toleranceAndVoltage() {
+        QFETCH(QString, panel);
+        QFETCH(QString, stripe);
+        QFETCH(unsigned, fill);
+        QFETCH(QString, label);
+        QFETCH(QString, labelText);
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        m->click(panel.toLatin1().constData());
+        QCOMPARE(m->fill(stripe.toLatin1().constData()), rgb(fill));
+        QCOMPARE(m->text(label.toLatin1().constData()), labelText);
+        QCOMPARE(m->text(edit.toLatin1().constData()), text);
+        Window::waitTicks();
+        QVERIFY(m->text("pFedit").isEmpty());
+    }
+
+    void polyesterClear() {
+        m->clickAll({"Panel241", "Panel254", "Panel257", "Panel262", "Panel264"});
+        QTRY_COMPARE(m->text("ufEdit"), QStringLiteral("0,047"));
+        m->click("bsSkinButton5");
+        for (const char *name : kPolyesterTexts)
+            QVERIFY2(m->text(name).isEmpty(), name);
+        for (const char *stripe : kStripes)
+            QCOMPARE(m->fill(stripe), rgb(0xE4E1E8));
+        Window::waitTicks();
+        QVERIFY(m->text("pFedit").isEmpty());
+    }
+
+    void polyesterEditsTakeNoKeys() {
+        auto *edit = m->get<QLineEdit>("bsskinedit26");
+        QVERIFY(edit->isReadOnly());
+        m->type("bsskinedit26", QStringLiteral("47"));
+        QVERIFY(edit->text().isEmpty());
+    }
+
+    void trimmerStart() {
+        QCOMPARE(m->text("ComboBox1"), QStringLiteral("Minyatür CV Seramik Trimer"));
+        auto *colours = m->get<QComboBox>("combobox2");
+        QStringList items;
+        for (int i = 0; i < colours->count(); ++i)
+            items << colours->itemText(i);
+        QCOMPARE(items, (QStringList{"Kırmızı", "Renksiz", "Mavi", "Sarı", "Yeşil"}));
+        QCOMPARE(colours->currentText(), QStringLiteral("Kırmızı"));
+        QTRY_COMPARE(m->text("pf"), QStringLiteral("1,5..6 pf"));
+        QCOMPARE(m->text("deger"), QStringLiteral("200 Vdc"));
+    }
+
+    void trimmerRows_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("capacitance");
+        QTest::addColumn<QString>("voltage");
+        const char *rows[][4] = {
+            {"Minyatür CV Seramik Trimer", "Kırmızı", "1,5..6 pf", "200 Vdc"},
+            {"Minyatür CV Seramik Trimer", "Renksiz", "2,8..12,5 pf", "200 Vdc"},
+            {"Minyatür CV Seramik Trimer", "Mavi", "3,5..20 pf", "200 Vdc"},
+            {"Minyatür CV Seramik Trimer", "Sarı", "5..30 pf", "200 Vdc"},
+            {"Minyatür CV Seramik Trimer", "Yeşil", "5,5..50 pf", "200 Vdc"},
+            {"Minyatür Seramik Trimer", "Mavi", "1,5..5 pf", "100 Vdc"},
+            {"Minyatür Seramik Trimer", "Beyaz", "3..11 pf", "100 Vdc"},
+            {"Minyatür Seramik Trimer", "Kırmızı", "4,2..20 pf", "100 Vdc"},
+            {"Minyatür Seramik Trimer", "Yeşil", "5,2..30 pf", "100 Vdc"},
+            {"Minyatür Seramik Trimer", "Turuncu", "6..50 pf", "50 Vdc"},
+            {"Minyatür Tek Turlu Trimer", "Sarı", "2..10 pf", "100 Vdc"},
+            {"Minyatür Tek Turlu Trimer", "Yeşil", "2..22 pf", "100 Vdc"},
+            {"Minyatür Tek Turlu Trimer", "Sarı(2)", "5,5..65 pf", "100 Vdc"},
+            {"Minyatür Trimer (5mm)", "Sarı", "1,4..10 pf", "150 Vdc"},
+            {"Minyatür Trimer (5mm)", "Yeşil", "3,5..20 pf", "150 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (2mm)", "Beyaz", "1,4..3 pf", "25 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (2mm)", "Açık Yeşil", "2,5..6 pf", "25 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (2mm)", "Açık Yeşil(2)", "3..10 pf", "25 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (2mm)", "Kahverengi", "4,5..20 pf", "25 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (3mm)", "Kahverengi", "1,4..3 pf", "100 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (3mm)", "Mavi", "2..6 pf", "100 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (3mm)", "Beyaz", "3..10 pf", "100 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (3mm)", "Kırmızı", "5..20 pf", "100 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (4mm)", "Kahverengi", "1,4..3 pf", "100 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (4mm)", "Mavi", "2..6 pf", "100 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (4mm)", "Beyaz", "3..10 pf", "100 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (4mm)", "Kırmızı", "4,5..20 pf", "100 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (4mm)", "Yeşil", "6,5..30 pf", "100 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (4mm)", "Sarı", "8,5..40 pf", "100 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (4mm)", "Siyah", "4..25 pf", "50 Vdc"},
+            {"Yüzey Temaslı Seramik Kondansatör (4mm)", "Siyah(2)", "7..50 pf", "50 Vdc"},
+        };
+        for (const auto &r : rows)
+            QTest::addRow("%s / %s", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
+                                                 << QString::fromUtf8(r[2]) << QString::fromUtf8(r[3]);
+    }
+    void trimmerRows() {
+        QFETCH(QString, type);
+        QFETCH(QString, colour);
+        QFETCH(QString, capacitance);
+        QFETCH(QString, voltage);
+        m->showPage(3);
+        m->choose("ComboBox1", type);
+        m->choose("combobox2", colour);
+        QCOMPARE(m->text("combobox2"), colour);
+        QTRY_COMPARE(m->text("pf"), capacitance);
+        QCOMPARE(m->text("deger"), voltage);
+    }
+
+    void trimmerTypeChange_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("colours");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("CV") << "Minyatür CV Seramik Trimer" << "TK6" << 5 << "Kırmızı";
+        QTest::newRow("ceramic") << "Minyatür Seramik Trimer" << "TK7" << 5 << "Mavi";
+        QTest::newRow("single turn") << "Minyatür Tek Turlu Trimer" << "TK5" << 3 << "Sarı";
+        QTest::newRow("5 mm") << "Minyatür Trimer (5mm)" << "TK4" << 2 << "Sarı";
+        QTest::newRow("2 mm") << "Yüzey Temaslı Seramik Kondansatör (2mm)" << "TK1" << 4 << "Beyaz";
+        QTest::newRow("3 mm") << "Yüzey Temaslı Seramik Kondansatör (3mm)" << "TK3" << 4 << "Kahverengi";
+        QTest::newRow("4 mm") << "Yüzey Temaslı Seramik Kondansatör (4mm)" << "TK2" << 8 << "Kahverengi";
+    }
+    void trimmerTypeChange() {
+        QFETCH(QString, type);
+        QFETCH(QString, picture);
+        QFETCH(int, colours);
+        QFETCH(QString, first);
+        // Start from another type, so that every row is a real change.
+        m->choose("ComboBox1", QStringLiteral("Minyatür Trimer (5mm)"));
+        m->choose("ComboBox1", type);
+        QCOMPARE(m->get<QComboBox>("combobox2")->count(), colours);
+        QCOMPARE(m->text("combobox2"), first);
+        const QImage shown = m->get<QLabel>("Image6")->pixmap().toImage();
+        QCOMPARE(shown, ui::picture(picture, true).toImage());
+        QCOMPARE(shown.size(), QImage(":/" + picture).size());
+    }
+
+    // A colour text of no row of the chosen type empties the results instead of leaving those
+    // of another trimmer; the next match fills them again.
+    void trimmerNoMatch_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a colour of other types only") << "Mavi";
+        QTest::newRow("other letter case") << "sarı";
+        QTest::newRow("trailing blank") << "Sarı ";
+        QTest::newRow("empty") << "";
+        QTest::newRow("long text of another script") << QString(10000, QChar(0x0634));
+    }
+    void trimmerNoMatch() {
+        QFETCH(QString, text);
+        m->showPage(3);
+        m->choose("ComboBox1", QStringLiteral("Minyatür Trimer (5mm)"));
+        QTRY_COMPARE(m->text("pf"), QStringLiteral("1,4..10 pf"));
+        pickColour(text);
+        QTRY_VERIFY(m->text("pf").isEmpty());
+        QVERIFY(m->text("deger").isEmpty());
+        pickColour(QStringLiteral("Yeşil"));
+        QTRY_COMPARE(m->text("pf"), QStringLiteral("3,5..20 pf"));
+        QCOMPARE(m->text("deger"), QStringLiteral("150 Vdc"));
+    }
+
+    void trimmerTyping() {
+        m->showPage(3);
+        auto *combo = m->get<QComboBox>("combobox2");
+        combo->lineEdit()->clear();
+        m->window().activateWindow();
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("Ye"));
+        // Completion offers the type's own colour.
+        QCOMPARE(combo->currentText(), QStringLiteral("Yeşil"));
+        QTRY_COMPARE(m->text("pf"), QStringLiteral("5,5..50 pf"));
+    }
+};
+
+QTEST_MAIN(CapacitorPages)
 #include "test_capacitor_pages.moc"

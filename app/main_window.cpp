@@ -122,9 +122,9 @@ void TDirenc::bsSkinTabSheet3ContextPopup() { bsSkinTabSheet1->ClearFourBandTab(
 
 void TDirenc::pageShown(int index) {
     // The trimmer page has no show handler.
-    static constexpr void (TDirenc::*handlers[])() = {
-        &TDirenc::bsSkinTabSheet1Show, &TDirenc::bsSkinTabSheet2Show,
-        &TDirenc::bsSkinTabSheet3Show, nullptr};
+    static constexpr void (TDirenc::*handlers[])() = {&TDirenc::bsSkinTabSheet1Show,
+                                                      &TDirenc::bsSkinTabSheet2Show,
+                                                      &TDirenc::bsSkinTabSheet3Show, nullptr};
     if (index >= 0 && index < static_cast<int>(std::size(handlers)) && handlers[index])
         (this->*handlers[index])();
 }

@@ -169,8 +169,8 @@ void PolyesterPage::panelClick(const ColourPanelRow &row, const ColourPanel *pan
 }
 
 void PolyesterPage::ClearPolyesterTab() {
-    for (QLineEdit *e : {m_bandEdits[0], m_bandEdits[1], m_bandEdits[2], m_results[0],
-                         m_results[1], m_results[2], m_bandEdits[3], m_bandEdits[4]})
+    for (QLineEdit *e : {m_bandEdits[0], m_bandEdits[1], m_bandEdits[2], m_results[0], m_results[1],
+                         m_results[2], m_bandEdits[3], m_bandEdits[4]})
         ui::writeText(e, {});
     for (QWidget *stripe : m_stripes)
         setPanelFill(stripe, QColor::fromRgb(kBlankStripe));
@@ -181,7 +181,8 @@ void PolyesterPage::ClearPolyesterTab() {
 void PolyesterPage::refreshResults() {
     const QString digits = m_bandEdits[0]->text() + m_bandEdits[1]->text();
     const QString multiplier = m_bandEdits[2]->text();
-    if (m_bandEdits[0]->text().isEmpty() || m_bandEdits[1]->text().isEmpty() || multiplier.isEmpty())
+    if (m_bandEdits[0]->text().isEmpty() || m_bandEdits[1]->text().isEmpty() ||
+        multiplier.isEmpty())
         return;
     const QString inputs = digits + QLatin1Char('x') + multiplier;
     if (inputs != m_lastInputs) {

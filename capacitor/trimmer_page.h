@@ -20,9 +20,9 @@ public:
     void refreshResults();
 
 private:
-    QComboBox *m_type = nullptr;   // ComboBox1
-    QComboBox *m_colour = nullptr; // combobox2
-    QLabel *m_picture = nullptr;   // Image6
+    QComboBox *m_type = nullptr;     // ComboBox1
+    QComboBox *m_colour = nullptr;   // combobox2
+    QLabel *m_picture = nullptr;     // Image6
     QLabel *m_capacitance = nullptr; // pf
     QLabel *m_voltage = nullptr;     // deger
 };

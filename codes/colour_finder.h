@@ -29,7 +29,7 @@ constexpr bool admitsFinderKey(char32_t c) { return c == 8 || (c >= U'0' && c <=
 // The items of the finders' tolerance boxes, with what choosing each shows on the tolerance band.
 struct ToleranceChoice {
     std::string_view text;
-    std::string_view label;  // empty for the first item, which clears the band
+    std::string_view label; // empty for the first item, which clears the band
     std::uint32_t fillRgb;
 };
 

@@ -97,8 +97,8 @@ const resistor::ResistorLayout kLayout{
     .resultsGroup = "bsSkinGroupBox6",
     .finderBox = "bsSkinGroupBox24",
     .bars = {"Panel46", "Panel47", "Panel48", "Panel49", "Panel89"},
-    .markers = {"bsSkinStdLabel107", "bsSkinStdLabel111", "bsSkinStdLabel128",
-                "bsSkinStdLabel129", "bsSkinStdLabel130"},
+    .markers = {"bsSkinStdLabel107", "bsSkinStdLabel111", "bsSkinStdLabel128", "bsSkinStdLabel129",
+                "bsSkinStdLabel130"},
     .labels = {"bsSkinStdLabel43", "bsSkinStdLabel42", "bsSkinStdLabel41", "bsSkinStdLabel40",
                "bsSkinStdLabel46"},
     .bandEdits = {"editt1", "Editt2", "Editt3", "Editt4"},
@@ -121,8 +121,8 @@ FiveBandPage::FiveBandPage(QWidget *parent) : ResistorPage(kLayout, parent) {
     connect(m_finderEdit, &QLineEdit::textChanged, this, &FiveBandPage::ohm5Change);
     connect(m_finderCombo, &QComboBox::currentIndexChanged, this, &FiveBandPage::ComboboxxChange);
     // bsSkinButton2Click: a "Temizle" button that cleared nothing would be a fault.
-    connect(findChild<QPushButton *>(QStringLiteral("bsSkinButton2")), &QPushButton::clicked,
-            this, &FiveBandPage::Temizlik2);
+    connect(findChild<QPushButton *>(QStringLiteral("bsSkinButton2")), &QPushButton::clicked, this,
+            &FiveBandPage::Temizlik2);
 }
 
 void FiveBandPage::ClearFiveBandTab() { clearBands(); }

@@ -111,8 +111,8 @@ FourBandPage::FourBandPage(QWidget *parent) : ResistorPage(kLayout, parent) {
     connect(m_finderEdit, &QLineEdit::textChanged, this, &FourBandPage::EditOhmChange);
     connect(m_finderCombo, &QComboBox::currentIndexChanged, this, &FourBandPage::ComboBoxChange);
     // bsSkinButton1Click
-    connect(findChild<QPushButton *>(QStringLiteral("bsSkinButton1")), &QPushButton::clicked,
-            this, &FourBandPage::Temizlik);
+    connect(findChild<QPushButton *>(QStringLiteral("bsSkinButton1")), &QPushButton::clicked, this,
+            &FourBandPage::Temizlik);
 }
 
 void FourBandPage::ClearFourBandTab() { clearBands(); }

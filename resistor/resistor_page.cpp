@@ -50,10 +50,12 @@ std::vector<ControlRow> sharedRows(const ResistorLayout &l) {
         {Kind::ImageButton, l.aboutButton, l.resultsGroup, "about_button", 182, 344, 23, 23});
     rows.push_back({Kind::Group, l.finderBox, l.resultsGroup, "Direnç Rengi Bulma", 7, 208, 198,
                     129, ui::Bold});
-    rows.push_back({Kind::Label, l.finderCaptions[0], l.finderBox, "Değeri :", 3, 28, 0, 0, ui::Bold});
+    rows.push_back(
+        {Kind::Label, l.finderCaptions[0], l.finderBox, "Değeri :", 3, 28, 0, 0, ui::Bold});
     rows.push_back({Kind::Edit, l.finderEdit, l.finderBox, "", 50, 26, 112, 18});
     rows.push_back({Kind::Label, l.finderCaptions[1], l.finderBox, "Ohm", 164, 28, 0, 0, ui::Bold});
-    rows.push_back({Kind::Label, l.finderCaptions[2], l.finderBox, "Tolerans :", 3, 52, 0, 0, ui::Bold});
+    rows.push_back(
+        {Kind::Label, l.finderCaptions[2], l.finderBox, "Tolerans :", 3, 52, 0, 0, ui::Bold});
     rows.push_back({Kind::Combo, l.finderCombo, l.finderBox, "", 62, 49, 130, 20});
     rows.push_back({Kind::Image, l.finderImage, l.finderBox, "resistor_symbol", 3, 72, 190, 57,
                     ui::Centred | ui::Transparent});

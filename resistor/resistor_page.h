@@ -5,9 +5,9 @@
 
 #include "codes/colour_table.h"
 #include "codes/resistance.h"
-#include "widgets/control_table.h"
 #include "widgets/calculator_page.h"
 #include "widgets/colour_panel.h"
+#include "widgets/control_table.h"
 
 #include <QString>
 #include <QVector>
@@ -35,7 +35,7 @@ struct ResistorLayout {
     std::array<const char *, 5> bars;
     std::array<const char *, 5> markers;
     std::array<const char *, 5> labels;
-    std::array<const char *, 4> bandEdits;  // digit edits, then the multiplier edit
+    std::array<const char *, 4> bandEdits;   // digit edits, then the multiplier edit
     std::array<const char *, 9> resultEdits; // giga to milli in screen order, then tolerance
     std::array<const char *, 3> finderCaptions;
     const char *finderEdit, *finderCombo, *finderImage;

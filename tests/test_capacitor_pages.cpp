@@ -4,9 +4,10 @@
 #include "widgets/pictures.h"
 
 namespace {
-const char *const kPolyesterTexts[] = {"bsskinedit26", "bsskinedit27", "bsskinedit28", "pFedit", "nFedit",
-                                       "ufEdit", "bsskinedit32", "bsSkinEdit33", "Label107", "Label108",
-                                       "Label109", "Label110", "Label111"};
+const char *const kPolyesterTexts[] = {
+    "bsskinedit26", "bsskinedit27", "bsskinedit28", "pFedit",   "nFedit",
+    "ufEdit",       "bsskinedit32", "bsSkinEdit33", "Label107", "Label108",
+    "Label109",     "Label110",     "Label111"};
 const char *const kStripes[] = {"Panel230", "Panel231", "Panel232", "Panel233", "Panel234"};
 } // namespace
 
@@ -36,11 +37,17 @@ private slots:
     void polyesterReadings_data() {
         QTest::addColumn<QStringList>("panels");
         QTest::addColumn<QStringList>("capacitance"); // pF, nF, µF
-        QTest::newRow("black black orange") << QStringList{"Panel237", "Panel247", "Panel257"} << QStringList{"0", "0", "0"};
-        QTest::newRow("black yellow orange") << QStringList{"Panel237", "Panel251", "Panel257"} << QStringList{"4000", "4", "0,004"};
-        QTest::newRow("yellow violet orange") << QStringList{"Panel241", "Panel254", "Panel257"} << QStringList{"47000", "47", "0,047"};
-        QTest::newRow("brown black yellow") << QStringList{"Panel238", "Panel247", "Panel258"} << QStringList{"100000", "100", "0,1"};
-        QTest::newRow("largest: white white green") << QStringList{"Panel246", "Panel256", "Panel259"} << QStringList{"9900000", "9900", "9,9"};
+        QTest::newRow("black black orange")
+            << QStringList{"Panel237", "Panel247", "Panel257"} << QStringList{"0", "0", "0"};
+        QTest::newRow("black yellow orange")
+            << QStringList{"Panel237", "Panel251", "Panel257"} << QStringList{"4000", "4", "0,004"};
+        QTest::newRow("yellow violet orange") << QStringList{"Panel241", "Panel254", "Panel257"}
+                                              << QStringList{"47000", "47", "0,047"};
+        QTest::newRow("brown black yellow") << QStringList{"Panel238", "Panel247", "Panel258"}
+                                            << QStringList{"100000", "100", "0,1"};
+        QTest::newRow("largest: white white green")
+            << QStringList{"Panel246", "Panel256", "Panel259"}
+            << QStringList{"9900000", "9900", "9,9"};
     }
     void polyesterReadings() {
         QFETCH(QStringList, panels);
@@ -73,12 +80,36 @@ private slots:
         QTest::addColumn<QString>("labelText");
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("text");
-        QTest::newRow("black ±20 %") << "Panel260" << "Panel233" << 0x000000u << "Label108" << "Siyah" << "bsskinedit32" << "± % 20 Tolerans";
-        QTest::newRow("green ±5 %") << "Panel262" << "Panel233" << 0x1AC606u << "Label108" << "Yeşil" << "bsskinedit32" << "± % 5 Tolerans";
-        QTest::newRow("white ±10 %") << "Panel261" << "Panel233" << 0xFFFFFFu << "Label108" << "Beyaz" << "bsskinedit32" << "± % 10 Tolerans";
-        QTest::newRow("brown 100 V") << "Panel263" << "Panel234" << 0x800000u << "Label107" << "Kahverengi" << "bsSkinEdit33" << "100 V";
-        QTest::newRow("red 250 V") << "Panel264" << "Panel234" << 0xFF0000u << "Label107" << "Kırmızı" << "bsSkinEdit33" << "250 V";
-        QTest::newRow("yellow 400 V") << "Panel265" << "Panel234" << 0xFFFF00u << "Label107" << "Sarı" << "bsSkinEdit33" << "400 V";
+        QTest::newRow("black ±20 %") << "Panel260"
+                                     << "Panel233" << 0x000000u << "Label108"
+                                     << "Siyah"
+                                     << "bsskinedit32"
+                                     << "± % 20 Tolerans";
+        QTest::newRow("green ±5 %") << "Panel262"
+                                    << "Panel233" << 0x1AC606u << "Label108"
+                                    << "Yeşil"
+                                    << "bsskinedit32"
+                                    << "± % 5 Tolerans";
+        QTest::newRow("white ±10 %") << "Panel261"
+                                     << "Panel233" << 0xFFFFFFu << "Label108"
+                                     << "Beyaz"
+                                     << "bsskinedit32"
+                                     << "± % 10 Tolerans";
+        QTest::newRow("brown 100 V") << "Panel263"
+                                     << "Panel234" << 0x800000u << "Label107"
+                                     << "Kahverengi"
+                                     << "bsSkinEdit33"
+                                     << "100 V";
+        QTest::newRow("red 250 V") << "Panel264"
+                                   << "Panel234" << 0xFF0000u << "Label107"
+                                   << "Kırmızı"
+                                   << "bsSkinEdit33"
+                                   << "250 V";
+        QTest::newRow("yellow 400 V") << "Panel265"
+                                      << "Panel234" << 0xFFFF00u << "Label107"
+                                      << "Sarı"
+                                      << "bsSkinEdit33"
+                                      << "400 V";
     }
     void toleranceAndVoltage() {
         QFETCH(QString, panel);
@@ -166,8 +197,9 @@ private slots:
             {"Yüzey Temaslı Seramik Kondansatör (4mm)", "Siyah(2)", "7..50 pf", "50 Vdc"},
         };
         for (const auto &r : rows)
-            QTest::addRow("%s / %s", r[0], r[1]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1])
-                                                 << QString::fromUtf8(r[2]) << QString::fromUtf8(r[3]);
+            QTest::addRow("%s / %s", r[0], r[1])
+                << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]) << QString::fromUtf8(r[2])
+                << QString::fromUtf8(r[3]);
     }
     void trimmerRows() {
         QFETCH(QString, type);
@@ -187,13 +219,20 @@ private slots:
         QTest::addColumn<QString>("picture");
         QTest::addColumn<int>("colours");
         QTest::addColumn<QString>("first");
-        QTest::newRow("CV") << "Minyatür CV Seramik Trimer" << "TK6" << 5 << "Kırmızı";
-        QTest::newRow("ceramic") << "Minyatür Seramik Trimer" << "TK7" << 5 << "Mavi";
-        QTest::newRow("single turn") << "Minyatür Tek Turlu Trimer" << "TK5" << 3 << "Sarı";
-        QTest::newRow("5 mm") << "Minyatür Trimer (5mm)" << "TK4" << 2 << "Sarı";
-        QTest::newRow("2 mm") << "Yüzey Temaslı Seramik Kondansatör (2mm)" << "TK1" << 4 << "Beyaz";
-        QTest::newRow("3 mm") << "Yüzey Temaslı Seramik Kondansatör (3mm)" << "TK3" << 4 << "Kahverengi";
-        QTest::newRow("4 mm") << "Yüzey Temaslı Seramik Kondansatör (4mm)" << "TK2" << 8 << "Kahverengi";
+        QTest::newRow("CV") << "Minyatür CV Seramik Trimer"
+                            << "TK6" << 5 << "Kırmızı";
+        QTest::newRow("ceramic") << "Minyatür Seramik Trimer"
+                                 << "TK7" << 5 << "Mavi";
+        QTest::newRow("single turn") << "Minyatür Tek Turlu Trimer"
+                                     << "TK5" << 3 << "Sarı";
+        QTest::newRow("5 mm") << "Minyatür Trimer (5mm)"
+                              << "TK4" << 2 << "Sarı";
+        QTest::newRow("2 mm") << "Yüzey Temaslı Seramik Kondansatör (2mm)"
+                              << "TK1" << 4 << "Beyaz";
+        QTest::newRow("3 mm") << "Yüzey Temaslı Seramik Kondansatör (3mm)"
+                              << "TK3" << 4 << "Kahverengi";
+        QTest::newRow("4 mm") << "Yüzey Temaslı Seramik Kondansatör (4mm)"
+                              << "TK2" << 8 << "Kahverengi";
     }
     void trimmerTypeChange() {
         QFETCH(QString, type);

@@ -8,7 +8,9 @@
 using namespace codes;
 
 namespace {
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 } // namespace
 
 class ColourTableTest : public QObject {
@@ -18,18 +20,30 @@ private slots:
         QTest::addColumn<QString>("colour");
         QTest::addColumn<QString>("fourBand");
         QTest::addColumn<QString>("fiveBand");
-        QTest::newRow("blue: one blank on four bands, two on five")
-            << "Mavi" << "C = ± % 0,25 Tolerans" << "C = ± % 0,25  Tolerans";
-        QTest::newRow("violet: one blank on four bands, two on five")
-            << "Mor" << "B = ± % 0,1 Tolerans" << "B = ± % 0,1  Tolerans";
-        QTest::newRow("green: two blanks on both") << "Yeşil" << "D = ± % 0,5  Tolerans"
-                                                  << "D = ± % 0,5  Tolerans";
-        QTest::newRow("grey: one blank on both") << "Gri" << "A = ± % 0,05 Tolerans"
-                                                << "A = ± % 0,05 Tolerans";
-        QTest::newRow("gold") << "Altın" << "J = ± % 5  Tolerans" << "J = ± % 5  Tolerans";
-        QTest::newRow("silver") << "Gümüş" << "K = ± % 10 Tolerans" << "K = ± % 10 Tolerans";
-        QTest::newRow("colourless") << "Renksiz" << "M = ± % 20 Tolerans" << "M = ± % 20 Tolerans";
-        QTest::newRow("no tolerance for black") << "Siyah" << "" << "";
+        QTest::newRow("blue: one blank on four bands, two on five") << "Mavi"
+                                                                    << "C = ± % 0,25 Tolerans"
+                                                                    << "C = ± % 0,25  Tolerans";
+        QTest::newRow("violet: one blank on four bands, two on five") << "Mor"
+                                                                      << "B = ± % 0,1 Tolerans"
+                                                                      << "B = ± % 0,1  Tolerans";
+        QTest::newRow("green: two blanks on both") << "Yeşil"
+                                                   << "D = ± % 0,5  Tolerans"
+                                                   << "D = ± % 0,5  Tolerans";
+        QTest::newRow("grey: one blank on both") << "Gri"
+                                                 << "A = ± % 0,05 Tolerans"
+                                                 << "A = ± % 0,05 Tolerans";
+        QTest::newRow("gold") << "Altın"
+                              << "J = ± % 5  Tolerans"
+                              << "J = ± % 5  Tolerans";
+        QTest::newRow("silver") << "Gümüş"
+                                << "K = ± % 10 Tolerans"
+                                << "K = ± % 10 Tolerans";
+        QTest::newRow("colourless") << "Renksiz"
+                                    << "M = ± % 20 Tolerans"
+                                    << "M = ± % 20 Tolerans";
+        QTest::newRow("no tolerance for black") << "Siyah"
+                                                << ""
+                                                << "";
     }
     void toleranceTexts() {
         QFETCH(QString, colour);
@@ -66,22 +80,27 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("digitBands");
         QTest::addColumn<QString>("bands");
-        QTest::newRow("4: one digit reads as d0 x 0,1") << "5" << 2 << "Yeşil:5 Siyah:0 Altın:0,1 -";
+        QTest::newRow("4: one digit reads as d0 x 0,1")
+            << "5" << 2 << "Yeşil:5 Siyah:0 Altın:0,1 -";
         QTest::newRow("4: two digits") << "47" << 2 << "Sarı:4 Mor:7 Siyah:1 -";
         QTest::newRow("4: truncated, not rounded") << "4799" << 2 << "Sarı:4 Mor:7 Kırmızı:100 -";
-        QTest::newRow("4: leading zero is a black band") << "047" << 2 << "Siyah:0 Sarı:4 Kahverengi:10 -";
+        QTest::newRow("4: leading zero is a black band")
+            << "047" << 2 << "Siyah:0 Sarı:4 Kahverengi:10 -";
         QTest::newRow("4: nine characters keep the top multiplier")
             << "999999999" << 2 << "Beyaz:9 Beyaz:9 Mavi:1000000 -";
         QTest::newRow("4: a lone non-digit writes nothing") << "x" << 2 << "- - - -";
         QTest::newRow("4: second character not a digit") << "4x" << 2 << "Sarı:4 - - -";
         QTest::newRow("4: first character not a digit") << "x70" << 2 << "- Mor:7 Kahverengi:10 -";
-        QTest::newRow("5: one digit reads as d00 x 0,01") << "8" << 3 << "Gri:8 Siyah:0 Siyah:0 Gümüş:0,01";
+        QTest::newRow("5: one digit reads as d00 x 0,01")
+            << "8" << 3 << "Gri:8 Siyah:0 Siyah:0 Gümüş:0,01";
         QTest::newRow("5: two digits") << "98" << 3 << "Beyaz:9 Gri:8 Siyah:0 Altın:0,1";
         QTest::newRow("5: truncated") << "4789" << 3 << "Sarı:4 Mor:7 Gri:8 Kahverengi:10";
-        QTest::newRow("5: nine characters") << "123456789" << 3 << "Kahverengi:1 Kırmızı:2 Turuncu:3 Mavi:1000000";
+        QTest::newRow("5: nine characters")
+            << "123456789" << 3 << "Kahverengi:1 Kırmızı:2 Turuncu:3 Mavi:1000000";
         QTest::newRow("5: second of two not a digit") << "4x" << 3 << "Sarı:4 - - -";
         QTest::newRow("other scripts' digits are not digits") << "٤٧" << 2 << "- - - -";
-        QTest::newRow("characters are counted, not bytes") << "ı70" << 2 << "- Mor:7 Kahverengi:10 -";
+        QTest::newRow("characters are counted, not bytes")
+            << "ı70" << 2 << "- Mor:7 Kahverengi:10 -";
         QTest::newRow("empty") << "" << 3 << "- - - -";
     }
     void findBands() {
@@ -90,7 +109,8 @@ private slots:
         QFETCH(QString, bands);
         QStringList got;
         for (const auto &b : codes::findBands(text.toStdString(), digitBands))
-            got << (b ? qs(ColourTable[b->colour].name) + ':' + qs(b->bandText) : QStringLiteral("-"));
+            got << (b ? qs(ColourTable[b->colour].name) + ':' + qs(b->bandText)
+                      : QStringLiteral("-"));
         QCOMPARE(got.join(' '), bands);
     }
 

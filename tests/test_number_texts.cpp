@@ -17,36 +17,49 @@ private slots:
         QTest::addColumn<QString>("multiplier");
         QTest::addColumn<QStringList>("texts"); // giga, mega, kilo, ohm, pico, nano, micro, milli
         QTest::newRow("47 x 100: kilo stripped to 4,7")
-            << "47" << "100"
-            << QStringList{"0,0000047", "0,0047", "4,7", "4700", "4700000000000000",
-                           "4700000000000", "4700000000", "4700000"};
+            << "47"
+            << "100" << QStringList{"0,0000047",        "0,0047",        "4,7",        "4700",
+                                    "4700000000000000", "4700000000000", "4700000000", "4700000"};
         QTest::newRow("10 x 0,1: gold reads with the decimal comma")
-            << "10" << "0,1"
-            << QStringList{"0,000000001", "0,000001", "0,001", "1", "1000000000000", "1000000000",
-                           "1000000", "1000"};
+            << "10"
+            << "0,1" << QStringList{"0,000000001",   "0,000001",   "0,001",   "1",
+                                    "1000000000000", "1000000000", "1000000", "1000"};
         QTest::newRow("47 x 0,01: giga rounded at the tenth decimal")
-            << "47" << "0,01"
-            << QStringList{"0,0000000005", "0,00000047", "0,00047", "0,47", "470000000000",
-                           "470000000", "470000", "470"};
+            << "47"
+            << "0,01" << QStringList{"0,0000000005", "0,00000047", "0,00047", "0,47",
+                                     "470000000000", "470000000",  "470000",  "470"};
         QTest::newRow("01 x 0,01: giga rounds to a bare zero")
-            << "01" << "0,01"
-            << QStringList{"0", "0,00000001", "0,00001", "0,01", "10000000000", "10000000",
-                           "10000", "10"};
+            << "01"
+            << "0,01" << QStringList{"0",           "0,00000001", "0,00001", "0,01",
+                                     "10000000000", "10000000",   "10000",   "10"};
         QTest::newRow("99 x 1000000: thousands point")
-            << "99" << "1000000"
-            << QStringList{"0,099", "99", "99.000", "99000000", "99000000000000000000",
-                           "99000000000000000", "99000000000000", "99000000000"};
+            << "99"
+            << "1000000" << QStringList{"0,099",
+                                        "99",
+                                        "99.000",
+                                        "99000000",
+                                        "99000000000000000000",
+                                        "99000000000000000",
+                                        "99000000000000",
+                                        "99000000000"};
         QTest::newRow("00 x 1: zero, with zeros appended below milli")
-            << "00" << "1"
-            << QStringList{"0", "0", "0", "0", "0000000000", "0000000", "0000", "0"};
+            << "00"
+            << "1" << QStringList{"0", "0", "0", "0", "0000000000", "0000000", "0000", "0"};
         QTest::newRow("999 x 1000000: largest five-band value")
-            << "999" << "1000000"
-            << QStringList{"0,999", "999", "999.000", "999000000", "999000000000000000000",
-                           "999000000000000000", "999000000000000", "999000000000"};
+            << "999"
+            << "1000000"
+            << QStringList{"0,999",
+                           "999",
+                           "999.000",
+                           "999000000",
+                           "999000000000000000000",
+                           "999000000000000000",
+                           "999000000000000",
+                           "999000000000"};
         QTest::newRow("100 x 10: three digits")
-            << "100" << "10"
-            << QStringList{"0,000001", "0,001", "1", "1000", "1000000000000000", "1000000000000",
-                           "1000000000", "1000000"};
+            << "100"
+            << "10" << QStringList{"0,000001",         "0,001",         "1",          "1000",
+                                   "1000000000000000", "1000000000000", "1000000000", "1000000"};
     }
     void resistanceTexts() {
         QFETCH(QString, digits);
@@ -62,17 +75,28 @@ private slots:
     void stripTrailingZeros_data() {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
-        QTest::newRow("fraction zeros") << "4,7000000000" << "4,7";
-        QTest::newRow("grouping point stays") << "99.000,0000000000" << "99.000";
-        QTest::newRow("all zeros") << "0,0000000000" << "0";
-        QTest::newRow("nothing to strip") << "0,0000000047" << "0,0000000047";
-        QTest::newRow("trailing comma") << "5," << "5";
-        QTest::newRow("no comma") << "4700" << "4700";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("comma alone") << "," << "";
-        QTest::newRow("zeros before the comma stay") << "100" << "100";
-        QTest::newRow("only the first comma counts") << "1,0,00" << "1,0,";
-        QTest::newRow("non-ASCII text") << "Ω,50" << "Ω,5";
+        QTest::newRow("fraction zeros") << "4,7000000000"
+                                        << "4,7";
+        QTest::newRow("grouping point stays") << "99.000,0000000000"
+                                              << "99.000";
+        QTest::newRow("all zeros") << "0,0000000000"
+                                   << "0";
+        QTest::newRow("nothing to strip") << "0,0000000047"
+                                          << "0,0000000047";
+        QTest::newRow("trailing comma") << "5,"
+                                        << "5";
+        QTest::newRow("no comma") << "4700"
+                                  << "4700";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("comma alone") << ","
+                                     << "";
+        QTest::newRow("zeros before the comma stay") << "100"
+                                                     << "100";
+        QTest::newRow("only the first comma counts") << "1,0,00"
+                                                     << "1,0,";
+        QTest::newRow("non-ASCII text") << "Ω,50"
+                                        << "Ω,5";
     }
     void stripTrailingZeros() {
         QFETCH(QString, in);

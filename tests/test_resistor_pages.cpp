@@ -6,8 +6,10 @@
 #include <QSignalSpy>
 
 namespace {
-const char *const kFourResults[] = {"GEdit", "MEdit", "KEdit", "OEdit", "PEdit", "Nedit", "MiEdit", "MeEdit"};
-const char *const kFiveResults[] = {"GGedit", "MMEdit", "KKEdit", "OOedit", "PPedit", "NNedit", "MiMedit", "MMiedit"};
+const char *const kFourResults[] = {"GEdit", "MEdit", "KEdit",  "OEdit",
+                                    "PEdit", "Nedit", "MiEdit", "MeEdit"};
+const char *const kFiveResults[] = {"GGedit", "MMEdit", "KKEdit",  "OOedit",
+                                    "PPedit", "NNedit", "MiMedit", "MMiedit"};
 const char *const kFourBars[] = {"Panel4", "Panel5", "Panel6", "Panel7"};
 const char *const kFiveBars[] = {"Panel46", "Panel47", "Panel48", "Panel49", "Panel89"};
 } // namespace
@@ -53,29 +55,40 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("panels");
         QTest::addColumn<QStringList>("ohmKiloGigaPico");
-        QTest::newRow("4: yellow violet red") << 0 << QStringList{"Panel16", "Panel29", "Panel34"}
+        QTest::newRow("4: yellow violet red")
+            << 0 << QStringList{"Panel16", "Panel29", "Panel34"}
             << QStringList{"4700", "4,7", "0,0000047", "4700000000000000"};
-        QTest::newRow("4: brown black gold") << 0 << QStringList{"Panel13", "Panel22", "Panel41"}
+        QTest::newRow("4: brown black gold")
+            << 0 << QStringList{"Panel13", "Panel22", "Panel41"}
             << QStringList{"1", "0,001", "0,000000001", "1000000000000"};
-        QTest::newRow("4: leading black, silver") << 0 << QStringList{"Panel12", "Panel23", "Panel40"}
+        QTest::newRow("4: leading black, silver")
+            << 0 << QStringList{"Panel12", "Panel23", "Panel40"}
             << QStringList{"0,01", "0,00001", "0", "10000000000"};
-        QTest::newRow("4: largest, thousands point") << 0 << QStringList{"Panel21", "Panel31", "Panel38"}
+        QTest::newRow("4: largest, thousands point")
+            << 0 << QStringList{"Panel21", "Panel31", "Panel38"}
             << QStringList{"99000000", "99.000", "0,099", "99000000000000000000"};
         QTest::newRow("4: black black is zero") << 0 << QStringList{"Panel12", "Panel22", "Panel36"}
-            << QStringList{"0", "0", "0", "0000000000"};
-        QTest::newRow("4: band order does not matter") << 0 << QStringList{"Panel34", "Panel29", "Panel16"}
+                                                << QStringList{"0", "0", "0", "0000000000"};
+        QTest::newRow("4: band order does not matter")
+            << 0 << QStringList{"Panel34", "Panel29", "Panel16"}
             << QStringList{"4700", "4,7", "0,0000047", "4700000000000000"};
-        QTest::newRow("5: yellow violet black brown") << 1 << QStringList{"Panel60", "Panel73", "Panel91", "Panel77"}
+        QTest::newRow("5: yellow violet black brown")
+            << 1 << QStringList{"Panel60", "Panel73", "Panel91", "Panel77"}
             << QStringList{"4700", "4,7", "0,0000047", "4700000000000000"};
-        QTest::newRow("5: gold multiplier") << 1 << QStringList{"Panel60", "Panel73", "Panel91", "Panel85"}
+        QTest::newRow("5: gold multiplier")
+            << 1 << QStringList{"Panel60", "Panel73", "Panel91", "Panel85"}
             << QStringList{"47", "0,047", "0,000000047", "47000000000000"};
-        QTest::newRow("5: silver multiplier") << 1 << QStringList{"Panel60", "Panel73", "Panel91", "Panel83"}
+        QTest::newRow("5: silver multiplier")
+            << 1 << QStringList{"Panel60", "Panel73", "Panel91", "Panel83"}
             << QStringList{"4,7", "0,0047", "0,0000000047", "4700000000000"};
-        QTest::newRow("5: largest") << 1 << QStringList{"Panel65", "Panel75", "Panel100", "Panel82"}
+        QTest::newRow("5: largest")
+            << 1 << QStringList{"Panel65", "Panel75", "Panel100", "Panel82"}
             << QStringList{"999000000", "999.000", "0,999", "999000000000000000000"};
-        QTest::newRow("5: leading black digit text 047") << 1 << QStringList{"Panel56", "Panel70", "Panel98", "Panel76"}
+        QTest::newRow("5: leading black digit text 047")
+            << 1 << QStringList{"Panel56", "Panel70", "Panel98", "Panel76"}
             << QStringList{"47", "0,047", "0,000000047", "47000000000000"};
-        QTest::newRow("5: all black") << 1 << QStringList{"Panel56", "Panel66", "Panel91", "Panel76"}
+        QTest::newRow("5: all black")
+            << 1 << QStringList{"Panel56", "Panel66", "Panel91", "Panel76"}
             << QStringList{"0", "0", "0", "0000000000"};
     }
     void readingByClicks() {
@@ -110,13 +123,41 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("labelText");
         QTest::addColumn<QString>("text");
-        QTest::newRow("4: blue, one blank") << "Panel103" << "ToEdit" << "label4" << "Mavi" << "C = ± % 0,25 Tolerans";
-        QTest::newRow("4: violet, one blank") << "Panel104" << "ToEdit" << "label4" << "Mor" << "B = ± % 0,1 Tolerans";
-        QTest::newRow("4: gold") << "Panel39" << "ToEdit" << "label4" << "Altın" << "J = ± % 5  Tolerans";
-        QTest::newRow("4: colourless") << "Panel43" << "ToEdit" << "label4" << "-" << "M = ± % 20 Tolerans";
-        QTest::newRow("5: blue, two blanks") << "Panel109" << "TOOedit" << "bsSkinStdLabel46" << "Mavi" << "C = ± % 0,25  Tolerans";
-        QTest::newRow("5: violet, two blanks") << "Panel110" << "TOOedit" << "bsSkinStdLabel46" << "Mor" << "B = ± % 0,1  Tolerans";
-        QTest::newRow("5: colourless") << "Panel88" << "TOOedit" << "bsSkinStdLabel46" << "-" << "M = ± % 20 Tolerans";
+        QTest::newRow("4: blue, one blank") << "Panel103"
+                                            << "ToEdit"
+                                            << "label4"
+                                            << "Mavi"
+                                            << "C = ± % 0,25 Tolerans";
+        QTest::newRow("4: violet, one blank") << "Panel104"
+                                              << "ToEdit"
+                                              << "label4"
+                                              << "Mor"
+                                              << "B = ± % 0,1 Tolerans";
+        QTest::newRow("4: gold") << "Panel39"
+                                 << "ToEdit"
+                                 << "label4"
+                                 << "Altın"
+                                 << "J = ± % 5  Tolerans";
+        QTest::newRow("4: colourless") << "Panel43"
+                                       << "ToEdit"
+                                       << "label4"
+                                       << "-"
+                                       << "M = ± % 20 Tolerans";
+        QTest::newRow("5: blue, two blanks") << "Panel109"
+                                             << "TOOedit"
+                                             << "bsSkinStdLabel46"
+                                             << "Mavi"
+                                             << "C = ± % 0,25  Tolerans";
+        QTest::newRow("5: violet, two blanks") << "Panel110"
+                                               << "TOOedit"
+                                               << "bsSkinStdLabel46"
+                                               << "Mor"
+                                               << "B = ± % 0,1  Tolerans";
+        QTest::newRow("5: colourless") << "Panel88"
+                                       << "TOOedit"
+                                       << "bsSkinStdLabel46"
+                                       << "-"
+                                       << "M = ± % 20 Tolerans";
     }
     void tolerancePanels() {
         QFETCH(QString, panel);
@@ -128,7 +169,8 @@ private slots:
         QCOMPARE(m->text(edit.toLatin1().constData()), text);
         QCOMPARE(m->text(label.toLatin1().constData()), labelText);
         if (labelText == QLatin1String("-"))
-            QCOMPARE(m->fill(edit == QLatin1String("ToEdit") ? "Panel7" : "Panel89"), rgb(0xE7E3EA));
+            QCOMPARE(m->fill(edit == QLatin1String("ToEdit") ? "Panel7" : "Panel89"),
+                     rgb(0xE7E3EA));
         Window::waitTicks();
         QVERIFY(allEmpty(kFourResults) && allEmpty(kFiveResults));
     }
@@ -140,22 +182,44 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<QString>("ohm");
-        QTest::newRow("4: 0") << 0 << "0" << QStringList{"Siyah", "Siyah", "Altın"} << QStringList{"0", "0", "0,1"} << "0";
-        QTest::newRow("4: 9") << 0 << "9" << QStringList{"Beyaz", "Siyah", "Altın"} << QStringList{"9", "0", "0,1"} << "9";
-        QTest::newRow("4: 10") << 0 << "10" << QStringList{"Kahverengi", "Siyah", "Siyah"} << QStringList{"1", "0", "1"} << "10";
-        QTest::newRow("4: 100") << 0 << "100" << QStringList{"Kahverengi", "Siyah", "Kahverengi"} << QStringList{"1", "0", "10"} << "100";
-        QTest::newRow("4: 4799 truncated") << 0 << "4799" << QStringList{"Sarı", "Mor", "Kırmızı"} << QStringList{"4", "7", "100"} << "4700";
-        QTest::newRow("4: 047 leading zero") << 0 << "047" << QStringList{"Siyah", "Sarı", "Kahverengi"} << QStringList{"0", "4", "10"} << "40";
-        QTest::newRow("4: eight nines") << 0 << "99999999" << QStringList{"Beyaz", "Beyaz", "Mavi"} << QStringList{"9", "9", "1000000"} << "99000000";
-        QTest::newRow("4: a ninth digit is refused") << 0 << "123456789" << QStringList{"Kahverengi", "Kırmızı", "Mavi"} << QStringList{"1", "2", "1000000"} << "12000000";
-        QTest::newRow("5: 0") << 1 << "0" << QStringList{"Siyah", "Siyah", "Siyah", "Gümüş"} << QStringList{"0", "0", "0", "0,01"} << "0";
-        QTest::newRow("5: 8") << 1 << "8" << QStringList{"Gri", "Siyah", "Siyah", "Gümüş"} << QStringList{"8", "0", "0", "0,01"} << "8";
-        QTest::newRow("5: 98") << 1 << "98" << QStringList{"Beyaz", "Gri", "Siyah", "Altın"} << QStringList{"9", "8", "0", "0,1"} << "98";
-        QTest::newRow("5: 100") << 1 << "100" << QStringList{"Kahverengi", "Siyah", "Siyah", "Siyah"} << QStringList{"1", "0", "0", "1"} << "100";
-        QTest::newRow("5: 4789 truncated") << 1 << "4789" << QStringList{"Sarı", "Mor", "Gri", "Kahverengi"} << QStringList{"4", "7", "8", "10"} << "4780";
-        QTest::newRow("5: 0470") << 1 << "0470" << QStringList{"Siyah", "Sarı", "Mor", "Kahverengi"} << QStringList{"0", "4", "7", "10"} << "470";
-        QTest::newRow("5: nine digits") << 1 << "123456789" << QStringList{"Kahverengi", "Kırmızı", "Turuncu", "Mavi"} << QStringList{"1", "2", "3", "1000000"} << "123000000";
-        QTest::newRow("5: letters are discarded") << 1 << "4a7,.-0" << QStringList{"Sarı", "Mor", "Siyah", "Siyah"} << QStringList{"4", "7", "0", "1"} << "470";
+        QTest::newRow("4: 0") << 0 << "0" << QStringList{"Siyah", "Siyah", "Altın"}
+                              << QStringList{"0", "0", "0,1"} << "0";
+        QTest::newRow("4: 9") << 0 << "9" << QStringList{"Beyaz", "Siyah", "Altın"}
+                              << QStringList{"9", "0", "0,1"} << "9";
+        QTest::newRow("4: 10") << 0 << "10" << QStringList{"Kahverengi", "Siyah", "Siyah"}
+                               << QStringList{"1", "0", "1"} << "10";
+        QTest::newRow("4: 100") << 0 << "100" << QStringList{"Kahverengi", "Siyah", "Kahverengi"}
+                                << QStringList{"1", "0", "10"} << "100";
+        QTest::newRow("4: 4799 truncated") << 0 << "4799" << QStringList{"Sarı", "Mor", "Kırmızı"}
+                                           << QStringList{"4", "7", "100"} << "4700";
+        QTest::newRow("4: 047 leading zero")
+            << 0 << "047" << QStringList{"Siyah", "Sarı", "Kahverengi"}
+            << QStringList{"0", "4", "10"} << "40";
+        QTest::newRow("4: eight nines") << 0 << "99999999" << QStringList{"Beyaz", "Beyaz", "Mavi"}
+                                        << QStringList{"9", "9", "1000000"} << "99000000";
+        QTest::newRow("4: a ninth digit is refused")
+            << 0 << "123456789" << QStringList{"Kahverengi", "Kırmızı", "Mavi"}
+            << QStringList{"1", "2", "1000000"} << "12000000";
+        QTest::newRow("5: 0") << 1 << "0" << QStringList{"Siyah", "Siyah", "Siyah", "Gümüş"}
+                              << QStringList{"0", "0", "0", "0,01"} << "0";
+        QTest::newRow("5: 8") << 1 << "8" << QStringList{"Gri", "Siyah", "Siyah", "Gümüş"}
+                              << QStringList{"8", "0", "0", "0,01"} << "8";
+        QTest::newRow("5: 98") << 1 << "98" << QStringList{"Beyaz", "Gri", "Siyah", "Altın"}
+                               << QStringList{"9", "8", "0", "0,1"} << "98";
+        QTest::newRow("5: 100") << 1 << "100"
+                                << QStringList{"Kahverengi", "Siyah", "Siyah", "Siyah"}
+                                << QStringList{"1", "0", "0", "1"} << "100";
+        QTest::newRow("5: 4789 truncated")
+            << 1 << "4789" << QStringList{"Sarı", "Mor", "Gri", "Kahverengi"}
+            << QStringList{"4", "7", "8", "10"} << "4780";
+        QTest::newRow("5: 0470") << 1 << "0470" << QStringList{"Siyah", "Sarı", "Mor", "Kahverengi"}
+                                 << QStringList{"0", "4", "7", "10"} << "470";
+        QTest::newRow("5: nine digits")
+            << 1 << "123456789" << QStringList{"Kahverengi", "Kırmızı", "Turuncu", "Mavi"}
+            << QStringList{"1", "2", "3", "1000000"} << "123000000";
+        QTest::newRow("5: letters are discarded")
+            << 1 << "4a7,.-0" << QStringList{"Sarı", "Mor", "Siyah", "Siyah"}
+            << QStringList{"4", "7", "0", "1"} << "470";
     }
     void finders() {
         QFETCH(int, page);
@@ -172,7 +236,9 @@ private slots:
             QTRY_COMPARE(m->text("OEdit"), ohm);
         } else {
             m->type("ohm5", typed);
-            QCOMPARE(texts({"bsSkinStdLabel43", "bsSkinStdLabel42", "bsSkinStdLabel41", "bsSkinStdLabel40"}), labels);
+            QCOMPARE(texts({"bsSkinStdLabel43", "bsSkinStdLabel42", "bsSkinStdLabel41",
+                            "bsSkinStdLabel40"}),
+                     labels);
             QCOMPARE(texts({"editt1", "Editt2", "Editt3", "Editt4"}), edits);
             QCOMPARE(shown(kFiveBars), (QList<bool>{true, true, true, true, true}));
             QTRY_COMPARE(m->text("OOedit"), ohm);
@@ -198,14 +264,28 @@ private slots:
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("result"); // text of the value box after the paste
-        QTest::newRow("digits paste like typing") << "EditOhm" << "4700" << "4700";
-        QTest::newRow("cut to the box's length first") << "EditOhm" << "123456789012" << "12345678";
-        QTest::newRow("five-band box keeps nine") << "ohm5" << "123456789012" << "123456789";
-        QTest::newRow("a letter refuses the whole paste") << "EditOhm" << "9x" << "";
-        QTest::newRow("other scripts' digits refused") << "ohm5" << "٤٧٠٠" << "";
-        QTest::newRow("signs refused") << "ohm5" << "-47" << "";
+        QTest::newRow("digits paste like typing") << "EditOhm"
+                                                  << "4700"
+                                                  << "4700";
+        QTest::newRow("cut to the box's length first") << "EditOhm"
+                                                       << "123456789012"
+                                                       << "12345678";
+        QTest::newRow("five-band box keeps nine") << "ohm5"
+                                                  << "123456789012"
+                                                  << "123456789";
+        QTest::newRow("a letter refuses the whole paste") << "EditOhm"
+                                                          << "9x"
+                                                          << "";
+        QTest::newRow("other scripts' digits refused") << "ohm5"
+                                                       << "٤٧٠٠"
+                                                       << "";
+        QTest::newRow("signs refused") << "ohm5"
+                                       << "-47"
+                                       << "";
         QTest::newRow("long junk refused") << "ohm5" << QString(5000, QChar(0x4E00)) << "";
-        QTest::newRow("empty changes nothing") << "EditOhm" << "" << "";
+        QTest::newRow("empty changes nothing") << "EditOhm"
+                                               << ""
+                                               << "";
     }
     void pastes() {
         QFETCH(QString, edit);
@@ -214,8 +294,9 @@ private slots:
         const QByteArray name = edit.toLatin1();
         paste(name.constData(), clip);
         QCOMPARE(m->text(name.constData()), result);
-        const QStringList bandEdits = name == "EditOhm" ? texts({"edit1", "edit2", "edit3"})
-                                                        : texts({"editt1", "Editt2", "Editt3", "Editt4"});
+        const QStringList bandEdits = name == "EditOhm"
+                                          ? texts({"edit1", "edit2", "edit3"})
+                                          : texts({"editt1", "Editt2", "Editt3", "Editt4"});
         for (const QString &t : bandEdits)
             QVERIFY2(result.isEmpty() ? t.isEmpty() : !t.isEmpty(), qPrintable(t));
     }
@@ -232,11 +313,16 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("label");
         QTest::addColumn<unsigned>("fill");
-        QTest::newRow("4: silver") << 0 << "K = ± % 10 Tolerans" << "Gümüş" << 0xDDDDDDu;
-        QTest::newRow("4: green, two blanks") << 0 << "D = ± % 0,5  Tolerans" << "Yeşil" << 0x1AC606u;
-        QTest::newRow("4: colourless") << 0 << "M = ± % 20 Tolerans" << "- (Renksiz)" << 0xE7E3EAu;
-        QTest::newRow("5: blue, one blank from the box") << 1 << "C = ± % 0,25 Tolerans" << "Mavi" << 0x0000FFu;
-        QTest::newRow("5: colourless") << 1 << "M = ± % 20 Tolerans" << "- (Renksiz)" << 0xE7E3EAu;
+        QTest::newRow("4: silver") << 0 << "K = ± % 10 Tolerans"
+                                   << "Gümüş" << 0xDDDDDDu;
+        QTest::newRow("4: green, two blanks") << 0 << "D = ± % 0,5  Tolerans"
+                                              << "Yeşil" << 0x1AC606u;
+        QTest::newRow("4: colourless") << 0 << "M = ± % 20 Tolerans"
+                                       << "- (Renksiz)" << 0xE7E3EAu;
+        QTest::newRow("5: blue, one blank from the box") << 1 << "C = ± % 0,25 Tolerans"
+                                                         << "Mavi" << 0x0000FFu;
+        QTest::newRow("5: colourless") << 1 << "M = ± % 20 Tolerans"
+                                       << "- (Renksiz)" << 0xE7E3EAu;
     }
     void toleranceBoxes() {
         QFETCH(int, page);
@@ -269,7 +355,8 @@ private slots:
         QTest::keyClick(m->get("EditOhm"), Qt::Key_Backspace);
         QTest::keyClick(m->get("EditOhm"), Qt::Key_Backspace);
         QCOMPARE(m->text("ComboBox"), QStringLiteral("K = ± % 10 Tolerans"));
-        QVERIFY(allEmpty(kFourResults) && m->text("ToEdit").isEmpty() && m->text("label4").isEmpty());
+        QVERIFY(allEmpty(kFourResults) && m->text("ToEdit").isEmpty() &&
+                m->text("label4").isEmpty());
         QCOMPARE(shown(kFourBars), (QList<bool>{false, false, false, false}));
         // Typing again shows the tolerance bar in its colour, its texts still empty.
         m->type("EditOhm", QStringLiteral("5"));
@@ -344,7 +431,8 @@ private slots:
         m->click(four ? "bsSkinButton1" : "bsSkinButton2");
         if (four) {
             QVERIFY(allEmpty(kFourResults));
-            QVERIFY(allEmpty({"edit1", "edit2", "edit3", "ToEdit", "label1", "label2", "label3", "label4", "EditOhm"}));
+            QVERIFY(allEmpty({"edit1", "edit2", "edit3", "ToEdit", "label1", "label2", "label3",
+                              "label4", "EditOhm"}));
             QCOMPARE(shown(kFourBars), (QList<bool>{false, false, false, false}));
             QCOMPARE(m->text("ComboBox"), QStringLiteral("Seçiniz..."));
         } else {
@@ -371,9 +459,11 @@ private slots:
     }
 
     void markers() {
-        const char *const fourMarkers[] = {"plabel4", "bsSkinStdLabel108", "bsSkinStdLabel109", "bsSkinStdLabel110"};
-        const char *const fiveMarkers[] = {"bsSkinStdLabel107", "bsSkinStdLabel111", "bsSkinStdLabel128",
-                                           "bsSkinStdLabel129", "bsSkinStdLabel130"};
+        const char *const fourMarkers[] = {"plabel4", "bsSkinStdLabel108", "bsSkinStdLabel109",
+                                           "bsSkinStdLabel110"};
+        const char *const fiveMarkers[] = {"bsSkinStdLabel107", "bsSkinStdLabel111",
+                                           "bsSkinStdLabel128", "bsSkinStdLabel129",
+                                           "bsSkinStdLabel130"};
         QTRY_COMPARE(shown(fourMarkers), (QList<bool>{false, false, false, false}));
         QTRY_COMPARE(shown(fiveMarkers), (QList<bool>{false, false, false, false, false}));
         // The five-band page is not on display; its bar's own flag still counts.

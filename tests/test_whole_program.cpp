@@ -22,10 +22,18 @@ protected:
     }
 };
 
-const char *const kWatched[] = {
-    "EditOhm", "ComboBox", "edit1", "OEdit", "KEdit", "ToEdit", "label1", "ohm5", "Comboboxx",
-    "editt1", "OOedit", "KKEdit", "TOOedit", "bsSkinStdLabel43", "bsskinedit26", "pFedit",
-    "ufEdit", "bsskinedit32", "Label111", "ComboBox1", "combobox2", "pf", "deger"};
+const char *const kWatched[] = {"EditOhm",      "ComboBox",
+                                "edit1",        "OEdit",
+                                "KEdit",        "ToEdit",
+                                "label1",       "ohm5",
+                                "Comboboxx",    "editt1",
+                                "OOedit",       "KKEdit",
+                                "TOOedit",      "bsSkinStdLabel43",
+                                "bsskinedit26", "pFedit",
+                                "ufEdit",       "bsskinedit32",
+                                "Label111",     "ComboBox1",
+                                "combobox2",    "pf",
+                                "deger"};
 
 } // namespace
 
@@ -45,17 +53,26 @@ class WholeProgram : public QObject {
         QTRY_VERIFY(!m->text("OEdit").isEmpty() && !m->text("OOedit").isEmpty() &&
                     !m->text("pFedit").isEmpty() && !m->text("pf").isEmpty());
     }
-    bool fourBandRead() const { return m->text("OEdit") == "4700" && m->shown("Panel4") && m->text("label4") == "Altın"; }
+    bool fourBandRead() const {
+        return m->text("OEdit") == "4700" && m->shown("Panel4") && m->text("label4") == "Altın";
+    }
     bool fourBandEmpty() const {
-        return m->text("OEdit").isEmpty() && m->text("edit1").isEmpty() && m->text("ToEdit").isEmpty() &&
-               m->text("label1").isEmpty() && !m->shown("Panel4") && !m->shown("Panel7");
+        return m->text("OEdit").isEmpty() && m->text("edit1").isEmpty() &&
+               m->text("ToEdit").isEmpty() && m->text("label1").isEmpty() && !m->shown("Panel4") &&
+               !m->shown("Panel7");
     }
-    bool fiveBandRead() const { return m->text("OOedit") == "47000" && m->shown("Panel89") && m->text("TOOedit") == "F = ± % 1  Tolerans"; }
+    bool fiveBandRead() const {
+        return m->text("OOedit") == "47000" && m->shown("Panel89") &&
+               m->text("TOOedit") == "F = ± % 1  Tolerans";
+    }
     bool fiveBandEmpty() const {
-        return m->text("OOedit").isEmpty() && m->text("editt1").isEmpty() && m->text("TOOedit").isEmpty() &&
-               m->text("bsSkinStdLabel46").isEmpty() && !m->shown("Panel46") && !m->shown("Panel89");
+        return m->text("OOedit").isEmpty() && m->text("editt1").isEmpty() &&
+               m->text("TOOedit").isEmpty() && m->text("bsSkinStdLabel46").isEmpty() &&
+               !m->shown("Panel46") && !m->shown("Panel89");
     }
-    bool polyesterRead() const { return m->text("pFedit") == "47000" && m->text("bsSkinEdit33") == "250 V"; }
+    bool polyesterRead() const {
+        return m->text("pFedit") == "47000" && m->text("bsSkinEdit33") == "250 V";
+    }
     bool polyesterEmpty() const {
         return m->text("pFedit").isEmpty() && m->text("bsskinedit26").isEmpty() &&
                m->text("bsSkinEdit33").isEmpty() && m->text("Label111").isEmpty() &&
@@ -86,8 +103,8 @@ private slots:
         QCOMPARE(m->text("edit2"), QStringLiteral("7"));
         QCOMPARE(m->text("edit3"), QStringLiteral("100"));
         QTRY_COMPARE(m->text("OEdit"), QStringLiteral("4700"));
-        const QStringList expected{"4,7", "0,0047", "0,0000047", "4700000", "4700000000",
-                                   "4700000000000", "4700000000000000"};
+        const QStringList expected{"4,7",        "0,0047",        "0,0000047",       "4700000",
+                                   "4700000000", "4700000000000", "4700000000000000"};
         QStringList shown;
         for (const char *n : {"KEdit", "MEdit", "GEdit", "MeEdit", "MiEdit", "Nedit", "PEdit"})
             shown << m->text(n);
@@ -106,9 +123,12 @@ private slots:
         QTest::newRow("polyester page shown") << "show 2" << false << false << true;
         QTest::newRow("trimmer page shown") << "show 3" << true << true << true;
         QTest::newRow("four-band page shown again") << "show 3,0" << true << false << false;
-        QTest::newRow("context menu on the five-band page") << "menu bsSkinGroupBox5" << false << true << true;
-        QTest::newRow("context menu on the polyester page") << "menu bsSkinGroupBox15" << false << true << true;
-        QTest::newRow("context menu on the four-band page") << "menu bsSkinGroupBox2" << true << true << true;
+        QTest::newRow("context menu on the five-band page")
+            << "menu bsSkinGroupBox5" << false << true << true;
+        QTest::newRow("context menu on the polyester page")
+            << "menu bsSkinGroupBox15" << false << true << true;
+        QTest::newRow("context menu on the four-band page")
+            << "menu bsSkinGroupBox2" << true << true << true;
         QTest::newRow("window closed") << "close" << false << false << false;
     }
     void pageEvents() {
@@ -123,7 +143,8 @@ private slots:
                 m->showPage(page.toInt());
         } else if (verb == "menu") {
             QWidget *target = m->get(arg.toLatin1().constData());
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    target->mapToGlobal(QPoint(5, 5)));
             QApplication::sendEvent(target, &event);
             QVERIFY(!QApplication::activePopupWidget());
         } else {

@@ -46,7 +46,9 @@ private slots:
         QCOMPARE(inner->tabText(0), QStringLiteral("Kondansatör"));
         // Its tab row lies above the page's top edge.
         m->showPage(2);
-        QVERIFY(inner->tabBar()->mapTo(inner->parentWidget(), QPoint(0, inner->tabBar()->height())).y() <= 0);
+        QVERIFY(inner->tabBar()
+                    ->mapTo(inner->parentWidget(), QPoint(0, inner->tabBar()->height()))
+                    .y() <= 0);
     }
 
     void timers() {
@@ -62,11 +64,12 @@ private slots:
 
     void startsEmpty() {
         Window::waitTicks();
-        for (const char *edit : {"edit1", "edit2", "edit3", "GEdit", "OEdit", "PEdit", "ToEdit",
-                                 "editt1", "Editt4", "OOedit", "TOOedit", "bsskinedit26", "pFedit",
-                                 "EditOhm", "ohm5"})
+        for (const char *edit :
+             {"edit1", "edit2", "edit3", "GEdit", "OEdit", "PEdit", "ToEdit", "editt1", "Editt4",
+              "OOedit", "TOOedit", "bsskinedit26", "pFedit", "EditOhm", "ohm5"})
             QVERIFY2(m->text(edit).isEmpty(), edit);
-        for (const char *bar : {"Panel4", "Panel7", "Panel46", "Panel89", "plabel4", "bsSkinStdLabel130"})
+        for (const char *bar :
+             {"Panel4", "Panel7", "Panel46", "Panel89", "plabel4", "bsSkinStdLabel130"})
             QVERIFY2(!m->shown(bar), bar);
         QCOMPARE(m->text("ComboBox"), QStringLiteral("Seçiniz..."));
         QCOMPARE(m->text("Comboboxx"), QStringLiteral("Seçiniz..."));
@@ -87,11 +90,14 @@ private slots:
         const QStringList features =
             about->findChild<QLabel *>(QStringLiteral("FeatureList"))->text().split('\n');
         QCOMPARE(features.size(), 18);
-        QCOMPARE(features[0], QStringLiteral("     Verilen Renklere Göre Direncin Değerini Ohm'un Ast ve Üst "));
-        QCOMPARE(features[8], QStringLiteral("     Polyester Kondansatörün Değerlerini pF,nF,µF Cinsinden,"));
+        QCOMPARE(features[0],
+                 QStringLiteral("     Verilen Renklere Göre Direncin Değerini Ohm'un Ast ve Üst "));
+        QCOMPARE(features[8],
+                 QStringLiteral("     Polyester Kondansatörün Değerlerini pF,nF,µF Cinsinden,"));
         QCOMPARE(features[17], QStringLiteral("Kapasitesini ve Çalışma Gerilimini Gösterir."));
-        QCOMPARE(about->findChild<QLabel *>(QStringLiteral("ContentLabel"))->text().section('\n', 0, 0),
-                 QString(27, ' ') + QStringLiteral("4 ve 5 Bantlı Dirençlerin"));
+        QCOMPARE(
+            about->findChild<QLabel *>(QStringLiteral("ContentLabel"))->text().section('\n', 0, 0),
+            QString(27, ' ') + QStringLiteral("4 ve 5 Bantlı Dirençlerin"));
         QStringList numbers;
         for (auto *l : about->findChildren<QLabel *>())
             if (l->text().endsWith(QStringLiteral(")-")))
@@ -100,7 +106,8 @@ private slots:
     }
 
     void picturesAreCompiledIn() {
-        for (const char *name : {":/resistor", ":/resistor_symbol", ":/about_button", ":/TK1", ":/TK7"})
+        for (const char *name :
+             {":/resistor", ":/resistor_symbol", ":/about_button", ":/TK1", ":/TK7"})
             QVERIFY2(!QPixmap(QString::fromLatin1(name)).isNull(), name);
         QCOMPARE(QImage(":/TK1").size(), QSize(179, 149));
         QCOMPARE(QImage(":/TK6").size(), QSize(178, 157));

@@ -49,6 +49,7 @@ void resistor(QPainter &p, QSize) {
     shade.setColorAt(0.45, kTan);
     shade.setColorAt(1, kTanDark);
     QPainterPath body;
+    body.setFillRule(Qt::WindingFill);
     body.addRoundedRect(QRectF(84, 44, 54, 79), 22, 22);
     body.addRoundedRect(QRectF(219, 44, 54, 79), 22, 22);
     body.addRect(QRectF(124, 51, 110, 65));
@@ -103,7 +104,8 @@ void aboutPicture(QPainter &p, QSize s) {
     p.drawLine(QPointF(130, 330), QPointF(130, 380));
     p.drawLine(QPointF(195, 330), QPointF(195, 380));
     p.setPen(QPen(Qt::black, 2));
-    const QColor stripes[] = {rgb(0xFFFF00), rgb(0xA21A97), rgb(0xFF8000), rgb(0xFFFFFF), rgb(0xFF0000)};
+    const QColor stripes[] = {rgb(0xFFFF00), rgb(0xA21A97), rgb(0xFF8000), rgb(0xFFFFFF),
+                              rgb(0xFF0000)};
     for (int i = 0; i < 5; ++i) {
         p.setBrush(stripes[i]);
         p.drawRect(QRectF(105, 200 + i * 26, 115, 26));
@@ -218,17 +220,53 @@ int main(int argc, char *argv[]) {
         {"icon_main.png", {32, 32}, false, iconMain},
         {"icon_about.png", {32, 32}, false, iconAbout},
         // Surface-mount trimmers, 2, 4 and 3 mm.
-        {"TK1.bmp", {179, 149}, true, [](QPainter &p, QSize s) { trimmer(p, s, {QColor(0x7C, 0xD0, 0x70), false, true, 0}); }},
-        {"TK2.bmp", {179, 158}, true, [](QPainter &p, QSize s) { trimmer(p, s, {QColor(0x30, 0x30, 0x30), false, true, 0}); }},
-        {"TK3.bmp", {179, 158}, true, [](QPainter &p, QSize s) { trimmer(p, s, {rgb(0x3060D0), false, true, 0}); }},
+        {"TK1.bmp",
+         {179, 149},
+         true,
+         [](QPainter &p, QSize s) {
+             trimmer(p, s, {QColor(0x7C, 0xD0, 0x70), false, true, 0});
+         }},
+        {"TK2.bmp",
+         {179, 158},
+         true,
+         [](QPainter &p, QSize s) {
+             trimmer(p, s, {QColor(0x30, 0x30, 0x30), false, true, 0});
+         }},
+        {"TK3.bmp",
+         {179, 158},
+         true,
+         [](QPainter &p, QSize s) {
+             trimmer(p, s, {rgb(0x3060D0), false, true, 0});
+         }},
         // Miniature 5 mm, single-turn, CV ceramic and ceramic trimmers on wire legs.
-        {"TK4.bmp", {179, 158}, true, [](QPainter &p, QSize s) { trimmer(p, s, {QColor(0xE8, 0xD0, 0x20), false, false, 3}); }},
-        {"TK5.bmp", {179, 158}, true, [](QPainter &p, QSize s) { trimmer(p, s, {QColor(0xF0, 0xE0, 0x40), true, false, 3}); }},
-        {"TK6.bmp", {178, 157}, true, [](QPainter &p, QSize s) { trimmer(p, s, {QColor(0xD0, 0x30, 0x30), true, false, 2}); }},
-        {"TK7.bmp", {178, 157}, true, [](QPainter &p, QSize s) { trimmer(p, s, {QColor(0x40, 0x70, 0xE0), false, false, 2}); }},
+        {"TK4.bmp",
+         {179, 158},
+         true,
+         [](QPainter &p, QSize s) {
+             trimmer(p, s, {QColor(0xE8, 0xD0, 0x20), false, false, 3});
+         }},
+        {"TK5.bmp",
+         {179, 158},
+         true,
+         [](QPainter &p, QSize s) {
+             trimmer(p, s, {QColor(0xF0, 0xE0, 0x40), true, false, 3});
+         }},
+        {"TK6.bmp",
+         {178, 157},
+         true,
+         [](QPainter &p, QSize s) {
+             trimmer(p, s, {QColor(0xD0, 0x30, 0x30), true, false, 2});
+         }},
+        {"TK7.bmp",
+         {178, 157},
+         true,
+         [](QPainter &p, QSize s) {
+             trimmer(p, s, {QColor(0x40, 0x70, 0xE0), false, false, 2});
+         }},
     };
     bool ok = true;
     for (const Picture &pic : pictures)
-        ok &= save(render(pic.size, pic.white, pic.draw), dir.filePath(QString::fromLatin1(pic.file)));
+        ok &= save(render(pic.size, pic.white, pic.draw),
+                   dir.filePath(QString::fromLatin1(pic.file)));
     return ok ? 0 : 1;
 }

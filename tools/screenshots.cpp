@@ -57,9 +57,8 @@ int main(int argc, char *argv[]) {
         for (const char *p : {"Panel241", "Panel254", "Panel257", "Panel262", "Panel264"})
             click(w, p);
     });
-    shoot(3, "trimmer.png", [&] {
-        w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(6);
-    });
+    shoot(3, "trimmer.png",
+          [&] { w.findChild<QComboBox *>(QStringLiteral("ComboBox1"))->setCurrentIndex(6); });
     auto *about = w.findChild<QDialog *>(QStringLiteral("Form2"));
     about->show();
     waitTicks();

@@ -58,9 +58,10 @@ void setPanelFill(QWidget *panel, const QColor &fill) {
 
 QColor panelFill(const QWidget *panel) { return panel->palette().color(QPalette::Window); }
 
-void buildColourGrid(QWidget *grid, std::span<const ColourPanelRow> rows,
-                     const std::function<int(int band)> &widthOfBand,
-                     const std::function<void(const ColourPanelRow &, const ColourPanel *)> &onClick) {
+void buildColourGrid(
+    QWidget *grid, std::span<const ColourPanelRow> rows,
+    const std::function<int(int band)> &widthOfBand,
+    const std::function<void(const ColourPanelRow &, const ColourPanel *)> &onClick) {
     for (const ColourPanelRow &row : rows) {
         const codes::BandColour &c = codes::ColourTable[row.colour];
         auto *panel = new ColourPanel(grid);
@@ -70,6 +71,7 @@ void buildColourGrid(QWidget *grid, std::span<const ColourPanelRow> rows,
         panel->setCaptionColour(QColor::fromRgb(c.captionRgb));
         panel->setFramed(row.colour == codes::Renksiz);
         panel->setGeometry(row.x, row.y, widthOfBand(row.band), 17);
-        QObject::connect(panel, &ColourPanel::clicked, grid, [onClick, &row, panel] { onClick(row, panel); });
+        QObject::connect(panel, &ColourPanel::clicked, grid,
+                         [onClick, &row, panel] { onClick(row, panel); });
     }
 }

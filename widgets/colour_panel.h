@@ -43,6 +43,7 @@ struct ColourPanelRow {
 
 // Creates a grid's panels, 17 pixels high, in the table's colours; each panel's click calls
 // onClick with its own row and the panel itself.
-void buildColourGrid(QWidget *grid, std::span<const ColourPanelRow> rows,
-                     const std::function<int(int band)> &widthOfBand,
-                     const std::function<void(const ColourPanelRow &, const ColourPanel *)> &onClick);
+void buildColourGrid(
+    QWidget *grid, std::span<const ColourPanelRow> rows,
+    const std::function<int(int band)> &widthOfBand,
+    const std::function<void(const ColourPanelRow &, const ColourPanel *)> &onClick);

@@ -18,7 +18,8 @@ namespace {
 
 class Shape : public QWidget {
 public:
-    Shape(QWidget *parent, bool circle, QColor fill) : QWidget(parent), m_circle(circle), m_fill(fill) {}
+    Shape(QWidget *parent, bool circle, QColor fill)
+        : QWidget(parent), m_circle(circle), m_fill(fill) {}
 
 protected:
     void paintEvent(QPaintEvent *) override {

@@ -14,7 +14,8 @@ bool KeyPressFilter::eventFilter(QObject *, QEvent *event) {
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
     const QString text = key->text();
-    if (text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (text.isEmpty() ||
+        key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     // Backspace types character 8; other control characters (Enter, Tab, Escape, Delete) are
     // editing keys, not typed characters.

@@ -25,7 +25,6 @@ public:
     }
 };
 
-
 } // namespace
 
 void applyLook(QWidget *window) {

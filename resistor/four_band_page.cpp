@@ -140,15 +140,9 @@ void FourBandPage::EditOhmChange() {
         writeFinderBands(text);
         return;
     }
-    // Unlike the five-band box, the tolerance item stays chosen.
-    hideBars();
-    for (QLabel *l : m_labels)
-        ui::writeText(l, {});
-    for (QLineEdit *e : m_results)
-        ui::writeText(e, {});
-    ui::writeText(m_toleranceEdit, {});
-    for (QLineEdit *e : m_bandEdits)
-        ui::writeText(e, {});
+    // Bars, labels, band and result edits empty; unlike the five-band box, the tolerance item
+    // stays chosen.
+    clearBands();
 }
 
 void FourBandPage::ComboBoxChange() { applyToleranceChoice(); }

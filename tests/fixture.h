@@ -44,6 +44,13 @@ public:
         qFatal("%s shows no text", name);
     }
 
+    QStringList texts(std::initializer_list<const char *> names) const {
+        QStringList out;
+        for (const char *n : names)
+            out << text(n);
+        return out;
+    }
+
     bool shown(const char *name) const { return !get(name)->isHidden(); }
     QColor fill(const char *name) const { return get(name)->palette().color(QPalette::Window); }
 

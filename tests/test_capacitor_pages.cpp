@@ -15,12 +15,6 @@ class CapacitorPages : public QObject {
     Q_OBJECT
     std::unique_ptr<Window> m;
 
-    QStringList texts(std::initializer_list<const char *> names) const {
-        QStringList out;
-        for (const char *n : names)
-            out << m->text(n);
-        return out;
-    }
     void pickColour(const QString &colour) {
         auto *combo = m->get<QComboBox>("combobox2");
         combo->setEditText(colour);
@@ -53,12 +47,12 @@ private slots:
         QFETCH(QStringList, panels);
         QFETCH(QStringList, capacitance);
         m->clickAll(panels);
-        QTRY_COMPARE(texts({"pFedit", "nFedit", "ufEdit"}), capacitance);
+        QTRY_COMPARE(m->texts({"pFedit", "nFedit", "ufEdit"}), capacitance);
     }
 
     void polyesterBandChanges() {
         m->clickAll({"Panel241", "Panel254"});
-        QCOMPARE(texts({"bsskinedit26", "bsskinedit27", "Label111", "Label110"}),
+        QCOMPARE(m->texts({"bsskinedit26", "bsskinedit27", "Label111", "Label110"}),
                  (QStringList{"4", "7", "Sarı", "Mor"}));
         QCOMPARE(m->fill("Panel230"), rgb(0xFFFF00));
         Window::waitTicks();

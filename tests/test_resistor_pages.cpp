@@ -18,12 +18,6 @@ class ResistorPages : public QObject {
     Q_OBJECT
     std::unique_ptr<Window> m;
 
-    QStringList texts(std::initializer_list<const char *> names) const {
-        QStringList out;
-        for (const char *n : names)
-            out << m->text(n);
-        return out;
-    }
     template <std::size_t N> bool allEmpty(const char *const (&names)[N]) const {
         for (const char *n : names)
             if (!m->text(n).isEmpty())
@@ -98,9 +92,9 @@ private slots:
         m->showPage(page);
         m->clickAll(panels);
         if (page == 0) {
-            QTRY_COMPARE(texts({"OEdit", "KEdit", "GEdit", "PEdit"}), ohmKiloGigaPico);
+            QTRY_COMPARE(m->texts({"OEdit", "KEdit", "GEdit", "PEdit"}), ohmKiloGigaPico);
         } else {
-            QTRY_COMPARE(texts({"OOedit", "KKEdit", "GGedit", "PPedit"}), ohmKiloGigaPico);
+            QTRY_COMPARE(m->texts({"OOedit", "KKEdit", "GGedit", "PPedit"}), ohmKiloGigaPico);
         }
     }
 
@@ -112,7 +106,7 @@ private slots:
         QCOMPARE(m->text("label1"), QStringLiteral("Sarı"));
         // Two bands and no multiplier: no result.
         m->click("Panel29");
-        QCOMPARE(texts({"edit1", "edit2", "edit3"}), (QStringList{"4", "7", ""}));
+        QCOMPARE(m->texts({"edit1", "edit2", "edit3"}), (QStringList{"4", "7", ""}));
         Window::waitTicks();
         QVERIFY(allEmpty(kFourResults));
     }
@@ -230,16 +224,16 @@ private slots:
         m->showPage(page);
         if (page == 0) {
             m->type("EditOhm", typed);
-            QCOMPARE(texts({"label1", "label2", "label3"}), labels);
-            QCOMPARE(texts({"edit1", "edit2", "edit3"}), edits);
+            QCOMPARE(m->texts({"label1", "label2", "label3"}), labels);
+            QCOMPARE(m->texts({"edit1", "edit2", "edit3"}), edits);
             QCOMPARE(shown(kFourBars), (QList<bool>{true, true, true, true}));
             QTRY_COMPARE(m->text("OEdit"), ohm);
         } else {
             m->type("ohm5", typed);
-            QCOMPARE(texts({"bsSkinStdLabel43", "bsSkinStdLabel42", "bsSkinStdLabel41",
-                            "bsSkinStdLabel40"}),
+            QCOMPARE(m->texts({"bsSkinStdLabel43", "bsSkinStdLabel42", "bsSkinStdLabel41",
+                               "bsSkinStdLabel40"}),
                      labels);
-            QCOMPARE(texts({"editt1", "Editt2", "Editt3", "Editt4"}), edits);
+            QCOMPARE(m->texts({"editt1", "Editt2", "Editt3", "Editt4"}), edits);
             QCOMPARE(shown(kFiveBars), (QList<bool>{true, true, true, true, true}));
             QTRY_COMPARE(m->text("OOedit"), ohm);
         }
@@ -295,8 +289,8 @@ private slots:
         paste(name.constData(), clip);
         QCOMPARE(m->text(name.constData()), result);
         const QStringList bandEdits = name == "EditOhm"
-                                          ? texts({"edit1", "edit2", "edit3"})
-                                          : texts({"editt1", "Editt2", "Editt3", "Editt4"});
+                                          ? m->texts({"edit1", "edit2", "edit3"})
+                                          : m->texts({"editt1", "Editt2", "Editt3", "Editt4"});
         for (const QString &t : bandEdits)
             QVERIFY2(result.isEmpty() ? t.isEmpty() : !t.isEmpty(), qPrintable(t));
     }
@@ -396,12 +390,13 @@ private slots:
         QCOMPARE(m->text(four ? "ComboBox" : "Comboboxx"), QStringLiteral("Seçiniz..."));
         if (four) {
             QCOMPARE(shown(kFourBars), (QList<bool>{false, true, false, false}));
-            QCOMPARE(texts({"edit1", "edit2", "edit3", "ToEdit", "label1", "label2", "label4"}),
+            QCOMPARE(m->texts({"edit1", "edit2", "edit3", "ToEdit", "label1", "label2", "label4"}),
                      (QStringList{"", "1", "", "", "", "Kahverengi", ""}));
         } else {
             QCOMPARE(shown(kFiveBars), (QList<bool>{false, true, false, false, false}));
-            QCOMPARE(texts({"editt1", "Editt2", "Editt3", "Editt4", "TOOedit", "bsSkinStdLabel42"}),
-                     (QStringList{"", "1", "", "", "", "Kahverengi"}));
+            QCOMPARE(
+                m->texts({"editt1", "Editt2", "Editt3", "Editt4", "TOOedit", "bsSkinStdLabel42"}),
+                (QStringList{"", "1", "", "", "", "Kahverengi"}));
         }
         Window::waitTicks();
         QVERIFY(allEmpty(kFourResults) && allEmpty(kFiveResults));

@@ -1,10 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Vakro and runs every test offscreen through CTest.
+# Installs what is missing, builds Vakro and runs every test offscreen through CTest: once in the
+# normal build, then again built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 tools/install_deps.sh
+jobs=$(nproc)
+export QT_QPA_PLATFORM=offscreen
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVAKRO_WARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build build -j"$(nproc)"
-cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "Again under AddressSanitizer and UndefinedBehaviorSanitizer:"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAKRO_SANITIZE=ON \
+    -DVAKRO_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake --build build-asan -j"$jobs"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp" \
+    ctest --test-dir build-asan --output-on-failure -j"$jobs"

@@ -121,12 +121,19 @@ void TDirenc::bsSkinTabSheet2ContextPopup() { bsSkinTabSheet1->ClearFourBandTab(
 void TDirenc::bsSkinTabSheet3ContextPopup() { bsSkinTabSheet1->ClearFourBandTab(); }
 
 void TDirenc::pageShown(int index) {
-    // The trimmer page has no show handler.
-    static constexpr void (TDirenc::*handlers[])() = {&TDirenc::bsSkinTabSheet1Show,
-                                                      &TDirenc::bsSkinTabSheet2Show,
-                                                      &TDirenc::bsSkinTabSheet3Show, nullptr};
-    if (index >= 0 && index < static_cast<int>(std::size(handlers)) && handlers[index])
-        (this->*handlers[index])();
+    switch (index) {
+    case 0:
+        bsSkinTabSheet1Show();
+        break;
+    case 1:
+        bsSkinTabSheet2Show();
+        break;
+    case 2:
+        bsSkinTabSheet3Show();
+        break;
+    default: // the trimmer page has no show handler
+        break;
+    }
 }
 
 void TDirenc::FormShow() {

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for SECONDS (default 60) from the committed
+# seed corpus; new inputs collect in build-fuzz/corpus. Prints libFuzzer's closing figures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+
+tools/install_deps.sh clang libclang-rt-14-dev
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVAKRO_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$(nproc)"
+
+status=0
+for target in finder strip_zeros numbers trimmer; do
+    work=build-fuzz/corpus/$target
+    mkdir -p "$work"
+    echo "== $target: $seconds s"
+    if ! build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix=build-fuzz/crash-$target- "$work" fuzz/corpus/$target \
+        >build-fuzz/$target.log 2>&1; then
+        status=1
+        echo "   crash: see build-fuzz/$target.log"
+    fi
+    grep -E '^#[0-9]+.*DONE|stat::number_of_executed_units|cov:' build-fuzz/$target.log | tail -n 2
+done
+exit $status

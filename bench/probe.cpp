@@ -1,0 +1,16 @@
+// The program's window under measurement: the same start-up as vakro, with a report of its first
+// frame or its idle paints. The shipped vakro carries no such switches.
+//   bench_probe [--first-frame | --idle N]
+#include "app/main_window.h"
+#include "frame_report.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("V a k r o v2.1"));
+    TDirenc window;
+    FrameReport report(&window, argc, argv);
+    window.show();
+    return app.exec();
+}

@@ -4,6 +4,9 @@
 #include "widgets/look.h"
 #include "widgets/pictures.h"
 
+#include <QLabel>
+#include <utility>
+
 namespace {
 
 using ui::ControlRow;
@@ -28,7 +31,7 @@ constexpr ControlRow kControls[] = {
      "                           4 ve 5 Bantlı Dirençlerin\n"
      "Polyester ve Trimer Kondansatörlerin Renklerine\n"
      "göre Değerlerinin hesaplanması...", 7, 111, 274, 39, kBlack},
-    {Kind::Image, "Image1", "bsSkinGroupBox1", "about_picture", 282, 14, 115, 143, ui::Stretch | ui::Transparent},
+    {Kind::Image, "Image1", "bsSkinGroupBox1", nullptr, 282, 14, 115, 143, ui::Stretch},
 
     {Kind::Group, "bsSkinGroupBox2", nullptr, "...:: Açıklamalar ::...", 8, 173, 401, 343, ui::Bold},
     // What the letters of the name stand for: vaKRO, Kod Renk Okuyucu.
@@ -70,7 +73,7 @@ constexpr ControlRow kControls[] = {
     {Kind::Label, nullptr, "bsSkinGroupBox2", "8)-", 23, 224, 0, 0, kRed},
     {Kind::Label, nullptr, "bsSkinGroupBox2", "9)-", 23, 252, 0, 0, kRed},
     {Kind::Label, nullptr, "bsSkinGroupBox2", "10)-", 18, 277, 0, 0, kRed},
-    {Kind::Image, "Image2", "bsSkinGroupBox2", "about_banner", 216, 308, 177, 33, ui::Stretch | ui::Transparent},
+    {Kind::Image, "Image2", "bsSkinGroupBox2", nullptr, 216, 308, 177, 33, ui::Stretch},
 };
 // clang-format on
 
@@ -85,4 +88,16 @@ TForm2::TForm2(QWidget *parent)
     setWindowIcon(QIcon(ui::picture(QStringLiteral("icon_about"), false)));
     setFixedSize(420, 526);
     ui::buildControls(this, kControls);
+}
+
+void TForm2::showEvent(QShowEvent *event) {
+    // The pictures wait for the first showing: most sessions never open this window.
+    if (!m_picturesLoaded) {
+        m_picturesLoaded = true;
+        for (auto [label, name] :
+             {std::pair{"Image1", "about_picture"}, {"Image2", "about_banner"}})
+            findChild<QLabel *>(QString::fromLatin1(label))
+                ->setPixmap(ui::picture(QString::fromLatin1(name), true));
+    }
+    QDialog::showEvent(event);
 }

@@ -45,7 +45,7 @@ TDirenc::TDirenc(QWidget *parent)
     bsSkinPageControl1 = new QTabWidget(this);
     bsSkinPageControl1->setObjectName(QStringLiteral("bsSkinPageControl1"));
     bsSkinPageControl1->setGeometry(5, 6, 662, 415);
-    QFont tabFont(QStringLiteral("Arial"));
+    QFont tabFont(ui::arialFamily());
     tabFont.setPixelSize(16);
     tabFont.setBold(true);
     bsSkinPageControl1->tabBar()->setFont(tabFont);

@@ -64,9 +64,9 @@ int main(int argc, char *argv[]) {
     TDirenc window;
     g_window = &window;
     window.show();
-    for (const char *p : {"Panel16", "Panel29", "Panel34", "Panel39", "Panel60", "Panel73",
-                          "Panel91", "Panel77", "Panel86", "Panel241", "Panel254", "Panel257",
-                          "Panel262", "Panel264"})
+    for (const char *p :
+         {"Panel16", "Panel29", "Panel34", "Panel39", "Panel60", "Panel73", "Panel91", "Panel77",
+          "Panel86", "Panel241", "Panel254", "Panel257", "Panel262", "Panel264"})
         click(p);
     QTest::qWait(600); // every page shows its results
     benchmark::Initialize(&argc, argv);

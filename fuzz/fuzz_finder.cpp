@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         int exponent = n - digitBands;
         exponent = exponent > 6 ? 6 : exponent;
         const std::string_view mult = bands[digitBands]->bandText;
-        const std::string_view powers[] = {"0,01", "0,1", "1", "10", "100", "1000", "10000",
-                                           "100000", "1000000"};
+        const std::string_view powers[] = {"0,01", "0,1",   "1",      "10",     "100",
+                                           "1000", "10000", "100000", "1000000"};
         if (mult != powers[exponent + 2])
             std::abort();
     }

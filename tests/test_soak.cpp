@@ -66,7 +66,10 @@ class Soak : public QObject {
         static const char *const finders[] = {"EditOhm", "ohm5"};
         static const char *const combos[] = {"ComboBox", "Comboboxx"};
         switch (rng.bounded(12)) {
-        case 0: case 1: case 2: case 3:
+        case 0:
+        case 1:
+        case 2:
+        case 3:
             QTest::mouseClick(pick(panels), Qt::LeftButton);
             break;
         case 4:
@@ -107,20 +110,23 @@ class Soak : public QObject {
         case 10: {
             const auto boxes = m->window().findChildren<QGroupBox *>();
             QWidget *target = pick(boxes);
-            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                target->mapToGlobal(QPoint(2, 2)));
             QApplication::sendEvent(target, &e);
             break;
         }
         case 11:
             if (rng.bounded(8) == 0) {
-                static const char *const about[] = {"PNGButton1", "PNGButton2", "PNGButton3", "PNGButton4"};
+                static const char *const about[] = {"PNGButton1", "PNGButton2", "PNGButton3",
+                                                    "PNGButton4"};
                 QTimer::singleShot(0, [] {
                     if (QWidget *w = QApplication::activeModalWidget())
                         w->close();
                 });
                 m->click(about[rng.bounded(4)]);
             } else {
-                static const char *const clear[] = {"bsSkinButton1", "bsSkinButton2", "bsSkinButton5"};
+                static const char *const clear[] = {"bsSkinButton1", "bsSkinButton2",
+                                                    "bsSkinButton5"};
                 m->click(clear[rng.bounded(3)]);
             }
             break;
@@ -138,8 +144,8 @@ class Soak : public QObject {
 
     void checkResistor(QStringList digitEdits, const char *multiplierEdit, const char *ohmEdit) {
         static const QStringList digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-        static const QStringList multipliers{"0,01", "0,1", "1", "10", "100", "1000", "10000",
-                                             "100000", "1000000"};
+        static const QStringList multipliers{"0,01", "0,1",   "1",      "10",     "100",
+                                             "1000", "10000", "100000", "1000000"};
         QString number;
         bool complete = true;
         for (const QString &e : digitEdits) {
@@ -159,10 +165,15 @@ class Soak : public QObject {
     }
 
     void checkMarkers() {
-        const char *const pairs[][2] = {
-            {"Panel4", "plabel4"}, {"Panel5", "bsSkinStdLabel108"}, {"Panel6", "bsSkinStdLabel109"},
-            {"Panel7", "bsSkinStdLabel110"}, {"Panel46", "bsSkinStdLabel107"}, {"Panel47", "bsSkinStdLabel111"},
-            {"Panel48", "bsSkinStdLabel128"}, {"Panel49", "bsSkinStdLabel129"}, {"Panel89", "bsSkinStdLabel130"}};
+        const char *const pairs[][2] = {{"Panel4", "plabel4"},
+                                        {"Panel5", "bsSkinStdLabel108"},
+                                        {"Panel6", "bsSkinStdLabel109"},
+                                        {"Panel7", "bsSkinStdLabel110"},
+                                        {"Panel46", "bsSkinStdLabel107"},
+                                        {"Panel47", "bsSkinStdLabel111"},
+                                        {"Panel48", "bsSkinStdLabel128"},
+                                        {"Panel49", "bsSkinStdLabel129"},
+                                        {"Panel89", "bsSkinStdLabel130"}};
         for (const auto &p : pairs)
             QVERIFY2(m->shown(p[0]) == m->shown(p[1]), p[1]);
     }

@@ -1,5 +1,7 @@
 // Draws every picture the program ships into resources/: run by hand after changing a drawing,
 // then commit the files. Usage: draw_pictures <resources folder>
+// The PNGs are drawn on a transparent background, so the program shows them as they are; the
+// trimmer BMPs are 24-bit on white, and the program draws their white transparent.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -212,11 +214,11 @@ int main(int argc, char *argv[]) {
         Draw draw;
     };
     const Picture pictures[] = {
-        {"resistor.png", {328, 179}, true, resistor},
-        {"resistor_symbol.png", {117, 37}, true, resistorSymbol},
+        {"resistor.png", {328, 179}, false, resistor},
+        {"resistor_symbol.png", {117, 37}, false, resistorSymbol},
         {"about_button.png", {24, 24}, false, aboutButton},
-        {"about_picture.png", {325, 389}, true, aboutPicture},
-        {"about_banner.png", {342, 62}, true, aboutBanner},
+        {"about_picture.png", {325, 389}, false, aboutPicture},
+        {"about_banner.png", {342, 62}, false, aboutBanner},
         {"icon_main.png", {32, 32}, false, iconMain},
         {"icon_about.png", {32, 32}, false, iconAbout},
         // Surface-mount trimmers, 2, 4 and 3 mm.

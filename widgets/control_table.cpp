@@ -1,6 +1,7 @@
 #include "control_table.h"
 
 #include "colour_panel.h"
+#include "look.h"
 #include "pictures.h"
 
 #include <QComboBox>
@@ -43,10 +44,10 @@ private:
 // Every control states its whole font, so that a group box's caption font (bold, or Arial for
 // the About window's title) does not leak into the controls inside it.
 QFont styledFont(const ControlRow &row) {
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f(sansFamily());
     f.setPointSize(8);
     if (row.style & (Arial14 | Arial16)) {
-        f.setFamily(QStringLiteral("Arial"));
+        f.setFamily(arialFamily());
         f.setPixelSize(row.style & Arial14 ? 14 : 16);
     }
     if (row.style & Pixel13)

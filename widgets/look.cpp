@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionTab>
@@ -25,18 +26,28 @@ public:
     }
 };
 
+QString installedOr(const QString &family) {
+    return QFontDatabase::hasFamily(family) ? family : QStringLiteral("Liberation Sans");
+}
+
 } // namespace
 
+QString sansFamily() {
+    static const QString family = installedOr(QStringLiteral("MS Sans Serif"));
+    return family;
+}
+
+QString arialFamily() {
+    static const QString family = installedOr(QStringLiteral("Arial"));
+    return family;
+}
+
 void applyLook(QWidget *window) {
-    // "MS Sans Serif" and "Arial" are what the layout was measured in; Liberation Sans keeps
-    // their metrics.
-    for (const char *family : {"MS Sans Serif", "Arial"})
-        QFont::insertSubstitution(QString::fromLatin1(family), QStringLiteral("Liberation Sans"));
     // A widget's own style does not reach its children, so the look is the application's.
     if (!dynamic_cast<VakroStyle *>(QApplication::style()))
         QApplication::setStyle(new VakroStyle);
     window->setPalette(QApplication::style()->standardPalette());
-    QFont f(QStringLiteral("MS Sans Serif"));
+    QFont f(sansFamily());
     f.setPointSize(8);
     window->setFont(f);
 }

@@ -2,12 +2,18 @@
 // layout was drawn for, mapped to installed metric-compatible ones.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace ui {
 
-// Sets style, palette and default font on a top-level window and the font substitutions
-// process-wide. Safe to call for every window.
+// Sets style, palette and default font on a top-level window. Safe to call for every window.
 void applyLook(QWidget *window);
+
+// The installed family for "MS Sans Serif" and for "Arial": the font itself where installed,
+// else Liberation Sans, which keeps their metrics. Naming an installed family directly spares
+// every control a failed look-up and a fallback search.
+QString sansFamily();
+QString arialFamily();
 
 } // namespace ui

@@ -1,18 +1,35 @@
 #include "pictures.h"
 
-#include <QBitmap>
+#include <QImage>
 #include <QPixmapCache>
 
 namespace ui {
+
+namespace {
+
+// Pure white becomes transparent; one pass over the pixels, no mask bitmap.
+QImage withoutWhite(QImage image) {
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((line[x] & 0xFFFFFFu) == 0xFFFFFFu)
+                line[x] = 0;
+    }
+    return image;
+}
+
+} // namespace
 
 QPixmap picture(const QString &name, bool transparentWhite) {
     const QString key = name + (transparentWhite ? QStringLiteral("/t") : QStringLiteral("/o"));
     QPixmap pix;
     if (QPixmapCache::find(key, &pix))
         return pix;
-    pix.load(QStringLiteral(":/") + name);
-    if (transparentWhite && !pix.isNull() && !pix.hasAlphaChannel())
-        pix.setMask(pix.createMaskFromColor(Qt::white, Qt::MaskInColor));
+    QImage image(QStringLiteral(":/") + name);
+    if (transparentWhite && !image.isNull() && !image.hasAlphaChannel())
+        image = withoutWhite(std::move(image));
+    pix = QPixmap::fromImage(std::move(image));
     QPixmapCache::insert(key, pix);
     return pix;
 }

@@ -14,6 +14,7 @@ namespace {
 
 using ui::ControlRow;
 using ui::Kind;
+using ui::kNoFill;
 using namespace codes;
 
 constexpr std::uint32_t kBlankStripe = 0xE4E1E8;
@@ -58,11 +59,11 @@ constexpr ControlRow kControls[] = {
     {Kind::Label, "Label109", "bsSkinGroupBox16", "", 66, 96, 95, 14, ui::Bold},
     {Kind::Label, "Label108", "bsSkinGroupBox16", "", 66, 112, 95, 14, ui::Bold},
     {Kind::Label, "Label107", "bsSkinGroupBox16", "", 66, 127, 95, 14, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "pF - Pikofarat", 165, 34, 0, 0, kCaption},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "nF - Nonofarat", 165, 55, 0, 0, kCaption},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "µF - MikroFarat", 164, 76, 0, 0, kCaption},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "Tolerans", 165, 97, 0, 0, kCaption},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "Volt", 165, 118, 0, 0, kCaption},
+    {Kind::Label, nullptr, "bsSkinGroupBox16", "pF - Pikofarat", 165, 34, 0, 0, kCaption, kNoFill, "pFedit"},
+    {Kind::Label, nullptr, "bsSkinGroupBox16", "nF - Nonofarat", 165, 55, 0, 0, kCaption, kNoFill, "nFedit"},
+    {Kind::Label, nullptr, "bsSkinGroupBox16", "µF - MikroFarat", 164, 76, 0, 0, kCaption, kNoFill, "ufEdit"},
+    {Kind::Label, nullptr, "bsSkinGroupBox16", "Tolerans", 165, 97, 0, 0, kCaption, kNoFill, "bsskinedit32"},
+    {Kind::Label, nullptr, "bsSkinGroupBox16", "Volt", 165, 118, 0, 0, kCaption, kNoFill, "bsSkinEdit33"},
     {Kind::Label, nullptr, "bsSkinGroupBox16", ":", 255, 34, 0, 0, ui::Bold},
     {Kind::Label, nullptr, "bsSkinGroupBox16", ":", 255, 55, 0, 0, ui::Bold},
     {Kind::Label, nullptr, "bsSkinGroupBox16", ":", 255, 76, 0, 0, ui::Bold},
@@ -139,6 +140,7 @@ PolyesterPage::PolyesterPage(QWidget *parent) : CalculatorPage(parent) {
         m_stripes[b] = get(kStripes[b]);
         m_labels[b] = qobject_cast<QLabel *>(get(kLabels[b]));
         m_bandEdits[b] = qobject_cast<QLineEdit *>(get(kBandEdits[b]));
+        m_stripes[b]->setAccessibleName(tr("%1. bant şeridi").arg(b + 1));
     }
     for (int r = 0; r < 3; ++r)
         m_results[r] = qobject_cast<QLineEdit *>(get(kResults[r]));

@@ -41,7 +41,7 @@ std::vector<ControlRow> sharedRows(const ResistorLayout &l) {
     for (std::size_t i = 0; i < kResultRows.size(); ++i) {
         const ResultRow &r = kResultRows[i];
         rows.push_back({Kind::Label, nullptr, l.resultsGroup, r.caption, 6, r.captionTop, 0, 0,
-                        ui::Bold | ui::Red});
+                        ui::Bold | ui::Red, ui::kNoFill, l.resultEdits[i]});
         rows.push_back({Kind::Edit, l.resultEdits[i], l.resultsGroup, "", 75, r.editTop, 130, 18,
                         ui::ReadOnly | l.resultStyle});
     }
@@ -50,12 +50,12 @@ std::vector<ControlRow> sharedRows(const ResistorLayout &l) {
         {Kind::ImageButton, l.aboutButton, l.resultsGroup, "about_button", 182, 344, 23, 23});
     rows.push_back({Kind::Group, l.finderBox, l.resultsGroup, "Direnç Rengi Bulma", 7, 208, 198,
                     129, ui::Bold});
-    rows.push_back(
-        {Kind::Label, l.finderCaptions[0], l.finderBox, "Değeri :", 3, 28, 0, 0, ui::Bold});
+    rows.push_back({Kind::Label, l.finderCaptions[0], l.finderBox, "Değeri :", 3, 28, 0, 0,
+                    ui::Bold, ui::kNoFill, l.finderEdit});
     rows.push_back({Kind::Edit, l.finderEdit, l.finderBox, "", 50, 26, 112, 18});
     rows.push_back({Kind::Label, l.finderCaptions[1], l.finderBox, "Ohm", 164, 28, 0, 0, ui::Bold});
-    rows.push_back(
-        {Kind::Label, l.finderCaptions[2], l.finderBox, "Tolerans :", 3, 52, 0, 0, ui::Bold});
+    rows.push_back({Kind::Label, l.finderCaptions[2], l.finderBox, "Tolerans :", 3, 52, 0, 0,
+                    ui::Bold, ui::kNoFill, l.finderCombo});
     rows.push_back({Kind::Combo, l.finderCombo, l.finderBox, "", 62, 49, 130, 20});
     rows.push_back({Kind::Image, l.finderImage, l.finderBox, "resistor_symbol", 3, 72, 190, 57,
                     ui::Centred | ui::Transparent});
@@ -77,6 +77,8 @@ ResistorPage::ResistorPage(const ResistorLayout &layout, QWidget *parent)
         m_bars << get(layout.bars[b]);
         m_markers << get(layout.markers[b]);
         m_labels << qobject_cast<QLabel *>(get(layout.labels[b]));
+        m_bars[b]->setAccessibleName(tr("%1. bant çubuğu").arg(b + 1));
+        m_markers[b]->setAccessibleName(tr("%1. bant numarası").arg(b + 1));
     }
     for (int b = 0; b <= layout.digitBands; ++b)
         m_bandEdits << qobject_cast<QLineEdit *>(get(layout.bandEdits[b]));

@@ -70,6 +70,9 @@ void buildColourGrid(
         panel->setFill(QColor::fromRgb(c.fillRgb));
         panel->setCaptionColour(QColor::fromRgb(c.captionRgb));
         panel->setFramed(row.colour == codes::Renksiz);
+        panel->setAccessibleName(QStringLiteral("%1. bant: %2")
+                                     .arg(row.band)
+                                     .arg(QString::fromUtf8(c.name.data(), c.name.size())));
         panel->setGeometry(row.x, row.y, widthOfBand(row.band), 17);
         QObject::connect(panel, &ColourPanel::clicked, grid,
                          [onClick, &row, panel] { onClick(row, panel); });

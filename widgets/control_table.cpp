@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <utility>
+#include <vector>
 
 namespace ui {
 
@@ -142,6 +144,7 @@ QWidget *create(const ControlRow &row, QWidget *parent) {
 
 QHash<QString, QWidget *> buildControls(QWidget *root, std::span<const ControlRow> rows) {
     QHash<QString, QWidget *> named;
+    std::vector<std::pair<QLabel *, const char *>> captions;
     for (const ControlRow &row : rows) {
         QWidget *parent = row.parent ? named.value(QString::fromLatin1(row.parent), root) : root;
         QWidget *w = create(row, parent);
@@ -163,6 +166,15 @@ QHash<QString, QWidget *> buildControls(QWidget *root, std::span<const ControlRo
         }
         if (row.style & Hidden)
             w->hide();
+        if (row.buddy)
+            captions.emplace_back(qobject_cast<QLabel *>(w), row.buddy);
+    }
+    // A caption names the control it labels, so a screen reader reads "KiloOhm : 4,7".
+    // Editable combo boxes report their text as their name, so the caption is set as the name.
+    for (const auto &[caption, buddyName] : captions) {
+        QWidget *buddy = named.value(QString::fromLatin1(buddyName));
+        caption->setBuddy(buddy);
+        buddy->setAccessibleName(caption->text());
     }
     return named;
 }

@@ -50,6 +50,7 @@ struct ControlRow {
     int w = 0, h = 0; // 0: the control's own size
     unsigned style = 0;
     std::uint32_t fill = kNoFill; // 0xRRGGBB for panels and shapes
+    const char *buddy = nullptr;  // labels: the control they caption, for screen readers
 };
 
 // Creates the rows in order under root; returns the named controls by name.

@@ -1,0 +1,94 @@
+// What a desktop user expects beyond the readings: screen-reader names for panels, bars, markers
+// and captioned boxes, and results that can be selected and copied.
+#include "fixture.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QClipboard>
+#include <QMenu>
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Window> m;
+
+    static QString accessible(QWidget *w, QAccessible::Text what) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        return iface ? iface->text(what) : QStringLiteral("<none>");
+    }
+
+private slots:
+    void init() { m = std::make_unique<Window>(); }
+    void cleanup() { m.reset(); }
+
+    void accessibleNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("colour panel, four bands") << "Panel16" << "1. bant: Sarı";
+        QTest::newRow("colourless tolerance panel") << "Panel88" << "5. bant: Renksiz";
+        QTest::newRow("polyester panel") << "Panel262" << "4. bant: Yeşil";
+        QTest::newRow("preview bar") << "Panel7" << "4. bant çubuğu";
+        QTest::newRow("band marker") << "bsSkinStdLabel128" << "3. bant numarası";
+        QTest::newRow("polyester stripe") << "Panel230" << "1. bant şeridi";
+        QTest::newRow("result box by its caption") << "KEdit" << "KiloOhm :";
+        QTest::newRow("five-band result box") << "MMiedit" << "MiliOhm :";
+        QTest::newRow("capacitance box") << "ufEdit" << "µF - MikroFarat";
+        QTest::newRow("finder value box") << "ohm5" << "Değeri :";
+    }
+    void accessibleNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QCOMPARE(accessible(m->get(control.toLatin1().constData()), QAccessible::Name), name);
+    }
+
+    // The caption is also the box's label relation, which Linux screen readers follow (an
+    // editable combo box names itself by its text there).
+    void captionsLabelTheirBoxes_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("result box") << "GGedit" << "GigaOhm :";
+        QTest::newRow("tolerance box") << "Comboboxx" << "Tolerans :";
+        QTest::newRow("trimmer colour box") << "combobox2" << "Kondansatörde mevcut olan Renk  :";
+    }
+    void captionsLabelTheirBoxes() {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QAccessibleInterface *iface =
+            QAccessible::queryAccessibleInterface(m->get(control.toLatin1().constData()));
+        QVERIFY(iface);
+        QStringList labels;
+        for (const auto &[other, relation] : iface->relations(QAccessible::Label))
+            labels << other->text(QAccessible::Name);
+        QVERIFY2(labels.contains(caption), qPrintable(labels.join(" | ")));
+    }
+
+    void resultReadsWithItsValue() {
+        m->clickAll({"Panel16", "Panel29", "Panel34"});
+        QTRY_COMPARE(m->text("KEdit"), QStringLiteral("4,7"));
+        QCOMPARE(accessible(m->get("KEdit"), QAccessible::Value), QStringLiteral("4,7"));
+    }
+
+    void resultsCanBeCopied() {
+        m->clickAll({"Panel16", "Panel29", "Panel34"});
+        QTRY_COMPARE(m->text("OEdit"), QStringLiteral("4700"));
+        auto *ohm = m->get<QLineEdit>("OEdit");
+        QVERIFY(ohm->isReadOnly());
+        QTest::mouseDClick(ohm, Qt::LeftButton); // selects the number
+        QCOMPARE(ohm->selectedText(), QStringLiteral("4700"));
+        QTest::keyClick(ohm, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4700"));
+        // The selection survives the timer's later ticks, which rewrite nothing equal.
+        Window::waitTicks();
+        QCOMPARE(ohm->selectedText(), QStringLiteral("4700"));
+        // The context menu offers Copy for the selection.
+        std::unique_ptr<QMenu> menu(ohm->createStandardContextMenu());
+        const auto actions = menu->actions();
+        const auto copy = std::find_if(actions.begin(), actions.end(), [](QAction *a) {
+            return a->text().startsWith(QLatin1String("&Copy"));
+        });
+        QVERIFY(copy != actions.end());
+        QVERIFY((*copy)->isEnabled());
+    }
+};
+
+QTEST_MAIN(DesktopTest)
+#include "test_desktop.moc"

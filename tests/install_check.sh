@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks the tree, the desktop entry and the
+# AppStream data as a distribution would.
+#   install_check.sh BUILD_DIR
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+
+status=0
+for f in bin/vakro share/applications/org.vakro.Vakro.desktop \
+    share/metainfo/org.vakro.Vakro.metainfo.xml share/icons/hicolor/32x32/apps/vakro.png \
+    share/icons/hicolor/scalable/apps/vakro.svg; do
+    if [ ! -s "$root/usr/$f" ]; then
+        echo "missing: /usr/$f"
+        status=1
+    fi
+done
+[ -x "$root/usr/bin/vakro" ] || { echo "not executable: /usr/bin/vakro"; status=1; }
+file "$root/usr/share/icons/hicolor/32x32/apps/vakro.png" | grep -q '32 x 32' ||
+    { echo "the menu icon is not 32x32"; status=1; }
+desktop-file-validate "$root/usr/share/applications/org.vakro.Vakro.desktop" | grep -v '^.*hint:' || true
+desktop-file-validate "$root/usr/share/applications/org.vakro.Vakro.desktop" >/dev/null 2>&1 || status=1
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.vakro.Vakro.metainfo.xml" >/dev/null ||
+    { appstreamcli validate --no-net "$root/usr/share/metainfo/org.vakro.Vakro.metainfo.xml"; status=1; }
+exit $status

@@ -52,10 +52,12 @@ TDirenc::TDirenc(QWidget *parent)
     bsSkinPageControl1->tabBar()->setExpanding(false);
     bsSkinPageControl1->tabBar()->setUsesScrollButtons(false);
 
-    bsSkinTabSheet1 = new FourBandPage;
-    bsSkinTabSheet2 = new FiveBandPage;
-    bsSkinTabSheet3 = new PolyesterPage;
-    bsSkinTabSheet7 = new TrimmerPage;
+    // Built inside the page control, so that their controls inherit the window's font from the
+    // start rather than change font (and lay out again) when the page is added.
+    bsSkinTabSheet1 = new FourBandPage(bsSkinPageControl1);
+    bsSkinTabSheet2 = new FiveBandPage(bsSkinPageControl1);
+    bsSkinTabSheet3 = new PolyesterPage(bsSkinPageControl1);
+    bsSkinTabSheet7 = new TrimmerPage(bsSkinPageControl1);
     const struct {
         CalculatorPage *page;
         const char *name;

@@ -23,16 +23,26 @@ private slots:
     void accessibleNames_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::newRow("colour panel, four bands") << "Panel16" << "1. bant: Sarı";
-        QTest::newRow("colourless tolerance panel") << "Panel88" << "5. bant: Renksiz";
-        QTest::newRow("polyester panel") << "Panel262" << "4. bant: Yeşil";
-        QTest::newRow("preview bar") << "Panel7" << "4. bant çubuğu";
-        QTest::newRow("band marker") << "bsSkinStdLabel128" << "3. bant numarası";
-        QTest::newRow("polyester stripe") << "Panel230" << "1. bant şeridi";
-        QTest::newRow("result box by its caption") << "KEdit" << "KiloOhm :";
-        QTest::newRow("five-band result box") << "MMiedit" << "MiliOhm :";
-        QTest::newRow("capacitance box") << "ufEdit" << "µF - MikroFarat";
-        QTest::newRow("finder value box") << "ohm5" << "Değeri :";
+        QTest::newRow("colour panel, four bands") << "Panel16"
+                                                  << "1. bant: Sarı";
+        QTest::newRow("colourless tolerance panel") << "Panel88"
+                                                    << "5. bant: Renksiz";
+        QTest::newRow("polyester panel") << "Panel262"
+                                         << "4. bant: Yeşil";
+        QTest::newRow("preview bar") << "Panel7"
+                                     << "4. bant çubuğu";
+        QTest::newRow("band marker") << "bsSkinStdLabel128"
+                                     << "3. bant numarası";
+        QTest::newRow("polyester stripe") << "Panel230"
+                                          << "1. bant şeridi";
+        QTest::newRow("result box by its caption") << "KEdit"
+                                                   << "KiloOhm :";
+        QTest::newRow("five-band result box") << "MMiedit"
+                                              << "MiliOhm :";
+        QTest::newRow("capacitance box") << "ufEdit"
+                                         << "µF - MikroFarat";
+        QTest::newRow("finder value box") << "ohm5"
+                                          << "Değeri :";
     }
     void accessibleNames() {
         QFETCH(QString, control);
@@ -45,9 +55,12 @@ private slots:
     void captionsLabelTheirBoxes_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("result box") << "GGedit" << "GigaOhm :";
-        QTest::newRow("tolerance box") << "Comboboxx" << "Tolerans :";
-        QTest::newRow("trimmer colour box") << "combobox2" << "Kondansatörde mevcut olan Renk  :";
+        QTest::newRow("result box") << "GGedit"
+                                    << "GigaOhm :";
+        QTest::newRow("tolerance box") << "Comboboxx"
+                                       << "Tolerans :";
+        QTest::newRow("trimmer colour box") << "combobox2"
+                                            << "Kondansatörde mevcut olan Renk  :";
     }
     void captionsLabelTheirBoxes() {
         QFETCH(QString, control);

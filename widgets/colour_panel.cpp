@@ -2,12 +2,7 @@
 
 #include <QPainter>
 
-ColourPanel::ColourPanel(QWidget *parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
-    QFont f = font();
-    f.setBold(true);
-    setFont(f);
-}
+ColourPanel::ColourPanel(QWidget *parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
 
 QColor ColourPanel::fill() const { return palette().color(QPalette::Window); }
 
@@ -43,6 +38,10 @@ void ColourPanel::paintEvent(QPaintEvent *) {
         edge(r, light, dark);
         edge(r.adjusted(1, 1, -1, -1), dark, light);
     }
+    // Captions are bold whatever the grid's font; set here, it costs no relayout per panel.
+    QFont bold = font();
+    bold.setBold(true);
+    p.setFont(bold);
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(r.adjusted(m_framed ? 2 : 1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
 }

@@ -152,7 +152,9 @@ QHash<QString, QWidget *> buildControls(QWidget *root, std::span<const ControlRo
             w->setObjectName(QString::fromLatin1(row.name));
             named.insert(w->objectName(), w);
         }
-        w->setFont(styledFont(row));
+        // Setting a font costs a relayout; most controls inherit theirs already.
+        if (const QFont f = styledFont(row); !(f == w->font()))
+            w->setFont(f);
         if (row.style & Red) {
             QPalette p = w->palette();
             p.setColor(QPalette::WindowText, Qt::red);

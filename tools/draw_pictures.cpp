@@ -20,11 +20,13 @@ const QColor kTan(0xD8, 0xB8, 0x84);
 const QColor kTanDark(0xA8, 0x86, 0x58);
 const QColor kLead(0x90, 0x90, 0x98);
 
-QImage render(QSize size, bool whiteBackground, const Draw &draw) {
-    QImage img(size, QImage::Format_ARGB32);
+// scale 2 draws the same picture at twice the resolution, for screens scaled by two.
+QImage render(QSize size, bool whiteBackground, const Draw &draw, int scale = 1) {
+    QImage img(size * scale, QImage::Format_ARGB32);
     img.fill(whiteBackground ? Qt::white : Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     draw(p, size);
     return img;
 }
@@ -267,8 +269,15 @@ int main(int argc, char *argv[]) {
          }},
     };
     bool ok = true;
-    for (const Picture &pic : pictures)
-        ok &= save(render(pic.size, pic.white, pic.draw),
-                   dir.filePath(QString::fromLatin1(pic.file)));
+    for (const Picture &pic : pictures) {
+        const QString file = QString::fromLatin1(pic.file);
+        ok &= save(render(pic.size, pic.white, pic.draw), dir.filePath(file));
+        // The drawings of the main window also come at twice the size; the trimmer BMPs and
+        // the icons keep their one given size.
+        if (file.startsWith(QLatin1String("resistor")) || file.startsWith(QLatin1String("about_")))
+            ok &= save(render(pic.size, pic.white, pic.draw, 2),
+                       dir.filePath(
+                           QString(file).replace(QLatin1String(".png"), QLatin1String("@2x.png"))));
+    }
     return ok ? 0 : 1;
 }

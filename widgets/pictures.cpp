@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmapCache>
 
@@ -26,7 +28,12 @@ QPixmap picture(const QString &name, bool transparentWhite) {
     QPixmap pix;
     if (QPixmapCache::find(key, &pix))
         return pix;
-    QImage image(QStringLiteral(":/") + name);
+    // On a screen scaled by two, a drawing made at twice the size where there is one.
+    const QString sharp = QStringLiteral(":/") + name + QStringLiteral("@2x");
+    const bool useSharp = qApp->devicePixelRatio() > 1 && QFile::exists(sharp);
+    QImage image(useSharp ? sharp : QStringLiteral(":/") + name);
+    if (useSharp)
+        image.setDevicePixelRatio(2);
     if (transparentWhite && !image.isNull() && !image.hasAlphaChannel())
         image = withoutWhite(std::move(image));
     pix = QPixmap::fromImage(std::move(image));

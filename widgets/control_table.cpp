@@ -153,7 +153,7 @@ QHash<QString, QWidget *> buildControls(QWidget *root, std::span<const ControlRo
             named.insert(w->objectName(), w);
         }
         // Setting a font costs a relayout; most controls inherit theirs already.
-        if (const QFont f = styledFont(row); !(f == w->font()))
+        if (const QFont f = styledFont(row); f != w->font())
             w->setFont(f);
         if (row.style & Red) {
             QPalette p = w->palette();

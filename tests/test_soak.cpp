@@ -219,8 +219,12 @@ int main(int argc, char *argv[]) {
     QStringList args;
     std::vector<char *> qtArgs;
     for (int i = 0; i < argc; ++i) {
-        if (QByteArray(argv[i]) == "--actions" && i + 1 < argc)
+        if (QByteArray(argv[i]) == "--actions" && i + 1 < argc) {
             g_actions = QByteArray(argv[++i]).toInt();
+            // A long soak outlasts Qt Test's five-minute limit per test function.
+            if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+                qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
+        }
         else
             qtArgs.push_back(argv[i]);
     }

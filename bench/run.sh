@@ -94,10 +94,12 @@ printf '| peak RSS at first frame, KiB | %s | %s | %s | ≤ 1.3 |\n' \
 printf '| peak RSS after idling, KiB (five-timer floor) | %s | %s | %s | ≤ 1.3 |\n' \
     "$(m program.hwm)" "$(m floor.hwm)" "$(ratio "$(m program.hwm)" "$(m floor.hwm)")"
 printf '| idle CPU, %% of a core (five-timer floor, paired median of %s) | %s | %s | %s | ≤ 1.15 |\n' \
-    "$pairs" "$(m program.cpu)" "$(m floor.cpu)" "$(m cpu.ratio)"
+    "$pairs" "$(m program.cpu)" "$(m floor.cpu)" "$(m cpu.ratio | xargs printf '%.2f')"
 printf '| wakeups per second while idle | %s | %s | %s | |\n' \
     "$(m program.wake)" "$(m floor.wake)" "$(ratio "$(m program.wake)" "$(m floor.wake)")"
 printf '| repaints while idle, %s s | %s | %s | | 0 |\n' "$idle" "$(paints program)" "$(paints floor)"
 
 echo
+echo '```'
 "$bin/bench_ticks" --benchmark_min_time=0.2 2>/dev/null | grep -E '^(BM_|Timer|Benchmark|-)'
+echo '```'

@@ -181,11 +181,11 @@ void PolyesterPage::ClearPolyesterTab() {
 }
 
 void PolyesterPage::refreshResults() {
+    for (int b = 0; b < 3; ++b)
+        if (m_bandEdits[b]->text().isEmpty())
+            return;
     const QString digits = m_bandEdits[0]->text() + m_bandEdits[1]->text();
     const QString multiplier = m_bandEdits[2]->text();
-    if (m_bandEdits[0]->text().isEmpty() || m_bandEdits[1]->text().isEmpty() ||
-        multiplier.isEmpty())
-        return;
     const QString inputs = digits + QLatin1Char('x') + multiplier;
     if (inputs != m_lastInputs) {
         m_lastInputs = inputs;

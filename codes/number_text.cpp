@@ -125,9 +125,9 @@ std::string groupedNumberText(double x) {
     std::string all = d.integer + d.fraction;
     const int point = static_cast<int>(d.integer.size());
     const int cut = point + keep; // digits kept from the front
-    // Round half away from zero on the exact digits; cut is never negative, since the value is
-    // below 10^12 in magnitude or keeps its leading digit.
-    const auto at = static_cast<std::size_t>(std::max(cut, 0));
+    // Round half away from zero on the exact digits. cut is 10 or 11: ten significant digits
+    // from the leading one, or the point and ten decimals below 1.
+    const auto at = static_cast<std::size_t>(cut);
     const bool roundUp = at < all.size() && all[at] >= '5';
     for (auto i = at; i < all.size(); ++i)
         all[i] = '0';

@@ -224,8 +224,7 @@ int main(int argc, char *argv[]) {
             // A long soak outlasts Qt Test's five-minute limit per test function.
             if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
                 qputenv("QTEST_FUNCTION_TIMEOUT", "86400000");
-        }
-        else
+        } else
             qtArgs.push_back(argv[i]);
     }
     int qtArgc = static_cast<int>(qtArgs.size());

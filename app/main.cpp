@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 #include "widgets/pictures.h"
 
@@ -9,15 +10,15 @@ int main(int argc, char *argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::fputs("vakro: no display found; start it on a desktop, or headless with: "
-                   "xvfb-run ./build/vakro\n",
+                   "xvfb-run vakro (Debian package xvfb)\n",
                    stderr);
         return 2;
     }
     QApplication app(argc, argv);
     // The taskbar title spells the name out; the caption bar keeps "Vakro v2.1".
-    QApplication::setApplicationName(QStringLiteral("V a k r o v2.1"));
-    QApplication::setWindowIcon(QIcon(ui::picture(QStringLiteral("icon_main"), false)));
-    TDirenc Direnc;
+    QApplication::setApplicationName(QString::fromUtf8(app::kApplicationTitle));
+    QApplication::setWindowIcon(QIcon(widgets::picture(QStringLiteral("icon_main"), false)));
+    app::TDirenc Direnc;
     Direnc.show();
     return app.exec();
 }

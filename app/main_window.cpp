@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window.h"
 
 #include "about_window.h"
@@ -6,16 +7,60 @@
 #include "resistor/five_band_page.h"
 #include "resistor/four_band_page.h"
 #include "widgets/look.h"
-#include "widgets/pictures.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
+namespace app {
+
 namespace {
+
+template <class P> widgets::CalculatorPage *make(QWidget *parent) { return new P(parent); }
+
+constexpr auto kNone = TDirenc::PageCount;
+
+struct PageRow {
+    const char *name;
+    const char *caption;
+    widgets::CalculatorPage *(*create)(QWidget *parent);
+    std::array<TDirenc::Page, 2> clearsWhenShown; // in this order
+    void (TDirenc::*shown)();                     // its show handler, or nullptr for none
+    void (TDirenc::*contextPopup)(); // empties the four-band page; nullptr: the usual request
+};
+
+// In tab order, indexed by TDirenc::Page.
+constexpr PageRow kPages[] = {
+    {"bsSkinTabSheet1",
+     "4 Bantlı Direnç",
+     make<resistor::FourBandPage>,
+     {TDirenc::FiveBand, TDirenc::Polyester},
+     &TDirenc::bsSkinTabSheet1Show,
+     nullptr},
+    {"bsSkinTabSheet2",
+     "5 Bantlı Direnç",
+     make<resistor::FiveBandPage>,
+     {TDirenc::Polyester, TDirenc::FourBand},
+     &TDirenc::bsSkinTabSheet2Show,
+     &TDirenc::bsSkinTabSheet2ContextPopup},
+    {"bsSkinTabSheet3",
+     " Polyester Kondansatör ",
+     make<capacitor::PolyesterPage>,
+     {TDirenc::FiveBand, TDirenc::FourBand},
+     &TDirenc::bsSkinTabSheet3Show,
+     &TDirenc::bsSkinTabSheet3ContextPopup},
+    {"bsSkinTabSheet7",
+     "Trimer Kondansatör",
+     make<capacitor::TrimmerPage>,
+     {kNone, kNone},
+     nullptr,
+     nullptr},
+};
+static_assert(std::size(kPages) == TDirenc::PageCount);
 
 struct TimerRow {
     const char *name;
@@ -31,58 +76,54 @@ constexpr TimerRow kTimers[] = {
     {"Timer7", 250, &TDirenc::Timer7Timer}, // trimmer look-up
 };
 
+struct PageKey {
+    QKeySequence keys;
+    int step;
+};
+
 } // namespace
 
-TDirenc::TDirenc(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+TDirenc::TDirenc(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Direnc"));
-    ui::applyLook(this);
-    setWindowTitle(QStringLiteral("Vakro v2.1"));
-    setWindowIcon(QIcon(ui::picture(QStringLiteral("icon_main"), false)));
-    setFixedSize(675, 427);
+    widgets::setUpFixedWindow(this, QStringLiteral("Vakro v" VAKRO_VERSION),
+                              QStringLiteral("icon_main"), QSize(675, 427));
+    // Taskbars and iconified windows that do not show the caption show the icon text.
+    setWindowIconText(QString::fromUtf8(kApplicationTitle));
 
     bsSkinPageControl1 = new QTabWidget(this);
     bsSkinPageControl1->setObjectName(QStringLiteral("bsSkinPageControl1"));
     bsSkinPageControl1->setGeometry(5, 6, 662, 415);
-    QFont tabFont(ui::arialFamily());
+    QFont tabFont(widgets::arialFamily());
     tabFont.setPixelSize(16);
     tabFont.setBold(true);
     bsSkinPageControl1->tabBar()->setFont(tabFont);
     bsSkinPageControl1->tabBar()->setExpanding(false);
     bsSkinPageControl1->tabBar()->setUsesScrollButtons(false);
 
-    // Built inside the page control, so that their controls inherit the window's font from the
-    // start rather than change font (and lay out again) when the page is added.
-    bsSkinTabSheet1 = new FourBandPage(bsSkinPageControl1);
-    bsSkinTabSheet2 = new FiveBandPage(bsSkinPageControl1);
-    bsSkinTabSheet3 = new PolyesterPage(bsSkinPageControl1);
-    bsSkinTabSheet7 = new TrimmerPage(bsSkinPageControl1);
-    const struct {
-        CalculatorPage *page;
-        const char *name;
-        const char *caption;
-    } pages[] = {
-        {bsSkinTabSheet1, "bsSkinTabSheet1", "4 Bantlı Direnç"},
-        {bsSkinTabSheet2, "bsSkinTabSheet2", "5 Bantlı Direnç"},
-        {bsSkinTabSheet3, "bsSkinTabSheet3", " Polyester Kondansatör "},
-        {bsSkinTabSheet7, "bsSkinTabSheet7", "Trimer Kondansatör"},
-    };
-    for (const auto &p : pages) {
-        p.page->setObjectName(QString::fromLatin1(p.name));
-        bsSkinPageControl1->addTab(p.page, QString::fromUtf8(p.caption));
-        connect(p.page, &CalculatorPage::aboutRequested, this, &TDirenc::PNGButton1Click);
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        const PageRow &row = kPages[i];
+        // Built inside the page control, so that their controls inherit the window's font from
+        // the start rather than change font (and lay out again) when the page is added.
+        widgets::CalculatorPage *page = m_pages[i] = row.create(bsSkinPageControl1);
+        page->setObjectName(QString::fromLatin1(row.name));
+        bsSkinPageControl1->addTab(page, QString::fromUtf8(row.caption));
+        connect(page, &widgets::CalculatorPage::aboutRequested, this, &TDirenc::PNGButton1Click);
+        // No menu opens; the request only empties the four-band page. Edits keep their own
+        // menus, since they take the request before it reaches the page.
+        if (row.contextPopup) {
+            page->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(page, &QWidget::customContextMenuRequested, this, row.contextPopup);
+        }
     }
     connect(bsSkinPageControl1, &QTabWidget::currentChanged, this, &TDirenc::pageShown);
-
-    // No menu opens; the request only empties the four-band page. Edits keep their own menus,
-    // since they take the request before it reaches the page.
-    bsSkinTabSheet2->setContextMenuPolicy(Qt::CustomContextMenu);
-    bsSkinTabSheet3->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(bsSkinTabSheet2, &QWidget::customContextMenuRequested, this,
-            &TDirenc::bsSkinTabSheet2ContextPopup);
-    connect(bsSkinTabSheet3, &QWidget::customContextMenuRequested, this,
-            &TDirenc::bsSkinTabSheet3ContextPopup);
+    for (const PageKey &key :
+         {PageKey{QKeySequence::NextChild, 1}, PageKey{QKeySequence::PreviousChild, -1},
+          PageKey{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+          PageKey{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
+        const int step = key.step;
+        connect(new QShortcut(key.keys, this), &QShortcut::activated, this,
+                [this, step] { stepPage(step); });
+    }
 
     Form2 = new TForm2(this);
 
@@ -103,61 +144,53 @@ TDirenc::TDirenc(QWidget *parent)
 
 void TDirenc::PNGButton1Click() { Form2->exec(); }
 
-void TDirenc::bsSkinTabSheet1Show() {
-    bsSkinTabSheet2->ClearFiveBandTab();
-    bsSkinTabSheet3->ClearPolyesterTab();
-}
+void TDirenc::bsSkinTabSheet1Show() { clearWhenShown(FourBand); }
+void TDirenc::bsSkinTabSheet2Show() { clearWhenShown(FiveBand); }
+void TDirenc::bsSkinTabSheet3Show() { clearWhenShown(Polyester); }
 
-void TDirenc::bsSkinTabSheet2Show() {
-    bsSkinTabSheet3->ClearPolyesterTab();
-    bsSkinTabSheet1->ClearFourBandTab();
-}
-
-void TDirenc::bsSkinTabSheet3Show() {
-    bsSkinTabSheet2->ClearFiveBandTab();
-    bsSkinTabSheet1->ClearFourBandTab();
-}
-
-void TDirenc::bsSkinTabSheet2ContextPopup() { bsSkinTabSheet1->ClearFourBandTab(); }
-
-void TDirenc::bsSkinTabSheet3ContextPopup() { bsSkinTabSheet1->ClearFourBandTab(); }
-
-void TDirenc::pageShown(int index) {
-    switch (index) {
-    case 0:
-        bsSkinTabSheet1Show();
-        break;
-    case 1:
-        bsSkinTabSheet2Show();
-        break;
-    case 2:
-        bsSkinTabSheet3Show();
-        break;
-    default: // the trimmer page has no show handler
-        break;
-    }
-}
+void TDirenc::bsSkinTabSheet2ContextPopup() { clearPages({FourBand}); }
+void TDirenc::bsSkinTabSheet3ContextPopup() { clearPages({FourBand}); }
 
 void TDirenc::FormShow() {
-    bsSkinTabSheet7->ComboBox1Change();
+    for (widgets::CalculatorPage *page : m_pages)
+        page->prepare();
     // The page on display at start counts as shown once.
     pageShown(bsSkinPageControl1->currentIndex());
 }
 
-void TDirenc::FormClose() {
-    bsSkinTabSheet1->ClearFourBandTab();
-    bsSkinTabSheet2->ClearFiveBandTab();
-    bsSkinTabSheet3->ClearPolyesterTab();
-}
+// The trimmer page keeps its choices: it has nothing to clear.
+void TDirenc::FormClose() { clearPages({FourBand, FiveBand, Polyester}); }
 
-void TDirenc::Timer1Timer() { bsSkinTabSheet1->refreshResults(); }
-void TDirenc::Timer2Timer() { bsSkinTabSheet2->refreshResults(); }
-void TDirenc::Timer5Timer() { bsSkinTabSheet3->refreshResults(); }
-void TDirenc::Timer7Timer() { bsSkinTabSheet7->refreshResults(); }
+void TDirenc::Timer1Timer() { m_pages[FourBand]->refreshResults(); }
+void TDirenc::Timer2Timer() { m_pages[FiveBand]->refreshResults(); }
+void TDirenc::Timer5Timer() { m_pages[Polyester]->refreshResults(); }
+void TDirenc::Timer7Timer() { m_pages[Trimmer]->refreshResults(); }
 
 void TDirenc::Timer6Timer() {
-    bsSkinTabSheet1->followBars();
-    bsSkinTabSheet2->followBars();
+    m_pages[FourBand]->followBars();
+    m_pages[FiveBand]->followBars();
+}
+
+void TDirenc::pageShown(int index) {
+    if (index >= 0 && index < PageCount && kPages[index].shown)
+        (this->*kPages[index].shown)();
+}
+
+void TDirenc::clearPages(std::initializer_list<Page> pages) {
+    for (Page p : pages)
+        m_pages[p]->clearReading();
+}
+
+void TDirenc::clearWhenShown(Page shown) {
+    for (Page p : kPages[shown].clearsWhenShown)
+        if (p != kNone)
+            m_pages[p]->clearReading();
+}
+
+void TDirenc::stepPage(int step) {
+    const int count = bsSkinPageControl1->count();
+    bsSkinPageControl1->setCurrentIndex((bsSkinPageControl1->currentIndex() + step + count) %
+                                        count);
 }
 
 void TDirenc::showEvent(QShowEvent *event) {
@@ -172,3 +205,5 @@ void TDirenc::closeEvent(QCloseEvent *event) {
     FormClose();
     QWidget::closeEvent(event);
 }
+
+} // namespace app

@@ -1,21 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: four pages in one page control, the five polling timers, the clearing that
-// runs when a page is shown, and the About window.
+// runs when a page is shown, page switching from the keyboard, and the About window. The window
+// drives its pages through one table and the CalculatorPage interface.
 #pragma once
 
 #include <QWidget>
+#include <array>
 
-class FiveBandPage;
-class FourBandPage;
-class PolyesterPage;
 class QTabWidget;
-class QTimer;
-class TForm2;
-class TrimmerPage;
 
-class TDirenc : public QWidget {
+namespace widgets {
+class CalculatorPage;
+}
+
+namespace app {
+
+class TForm2;
+
+// The program's title, which names it on the taskbar; the caption bar reads "Vakro v2.1".
+inline constexpr char kApplicationTitle[] = "V a k r o v" VAKRO_VERSION;
+
+class TDirenc final : public QWidget {
     Q_OBJECT
 public:
     explicit TDirenc(QWidget *parent = nullptr);
+
+    // The four pages in tab order.
+    enum Page { FourBand, FiveBand, Polyester, Trimmer, PageCount };
 
     // Shows the About window modally; every page's About button runs it.
     void PNGButton1Click();
@@ -43,12 +54,16 @@ protected:
 
 private:
     void pageShown(int index);
+    void clearPages(std::initializer_list<Page> pages);
+    // The pages the table empties when the page shown is shown.
+    void clearWhenShown(Page shown);
+    // Ctrl+Tab and Ctrl+PageDown one page on, with Shift or PageUp one back, round the ends.
+    void stepPage(int step);
 
     QTabWidget *bsSkinPageControl1;
-    FourBandPage *bsSkinTabSheet1;
-    FiveBandPage *bsSkinTabSheet2;
-    PolyesterPage *bsSkinTabSheet3;
-    TrimmerPage *bsSkinTabSheet7;
+    std::array<widgets::CalculatorPage *, PageCount> m_pages{};
     TForm2 *Form2;
     bool m_shownOnce = false;
 };
+
+} // namespace app

@@ -11,7 +11,7 @@
 
 namespace {
 
-TDirenc *g_window = nullptr;
+app::TDirenc *g_window = nullptr;
 
 void BM_GeneralNumberText(benchmark::State &state) {
     double x = 4700;
@@ -39,15 +39,15 @@ void BM_ResistanceTexts(benchmark::State &state) {
 }
 BENCHMARK(BM_ResistanceTexts);
 
-template <void (TDirenc::*Tick)()> void BM_Tick(benchmark::State &state) {
+template <void (app::TDirenc::*Tick)()> void BM_Tick(benchmark::State &state) {
     for (auto _ : state)
         (g_window->*Tick)();
 }
-BENCHMARK(BM_Tick<&TDirenc::Timer1Timer>)->Name("Timer1Timer (four-band results)");
-BENCHMARK(BM_Tick<&TDirenc::Timer2Timer>)->Name("Timer2Timer (five-band results)");
-BENCHMARK(BM_Tick<&TDirenc::Timer5Timer>)->Name("Timer5Timer (polyester results)");
-BENCHMARK(BM_Tick<&TDirenc::Timer6Timer>)->Name("Timer6Timer (band markers)");
-BENCHMARK(BM_Tick<&TDirenc::Timer7Timer>)->Name("Timer7Timer (trimmer look-up)");
+BENCHMARK(BM_Tick<&app::TDirenc::Timer1Timer>)->Name("Timer1Timer (four-band results)");
+BENCHMARK(BM_Tick<&app::TDirenc::Timer2Timer>)->Name("Timer2Timer (five-band results)");
+BENCHMARK(BM_Tick<&app::TDirenc::Timer5Timer>)->Name("Timer5Timer (polyester results)");
+BENCHMARK(BM_Tick<&app::TDirenc::Timer6Timer>)->Name("Timer6Timer (band markers)");
+BENCHMARK(BM_Tick<&app::TDirenc::Timer7Timer>)->Name("Timer7Timer (trimmer look-up)");
 
 void click(const char *name) {
     QTest::mouseClick(g_window->findChild<QAbstractButton *>(QString::fromLatin1(name)),
@@ -59,7 +59,7 @@ void click(const char *name) {
 int main(int argc, char *argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TDirenc window;
+    app::TDirenc window;
     g_window = &window;
     window.show();
     for (const char *p :

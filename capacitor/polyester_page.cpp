@@ -1,101 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "polyester_page.h"
 
 #include "codes/capacitor_codes.h"
 #include "widgets/control_table.h"
-#include "widgets/key_filter.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QToolButton>
+
+namespace capacitor {
 
 namespace {
 
-using ui::ControlRow;
-using ui::Kind;
-using ui::kNoFill;
+using widgets::ColourPanelRow;
+using widgets::ControlRow;
+using widgets::Kind;
+using widgets::kNoFill;
+using widgets::qs;
 using namespace codes;
 
 constexpr std::uint32_t kBlankStripe = 0xE4E1E8;
 constexpr std::uint32_t kSilver = 0xC0C0C0;
-constexpr unsigned kBandEdit = ui::ReadOnly | ui::Centred;
-constexpr unsigned kCaption = ui::Bold | ui::Red;
+constexpr unsigned kBandEdit = widgets::ReadOnly | widgets::Centred;
+enum Role : int {
+    Unbound,
+    Grid,
+    Stripe,                   // preview stripes of bands 1 to 5
+    BandLabel = Stripe + 5,   // colour names of bands 1 to 5
+    BandEdit = BandLabel + 5, // two digits, multiplier, tolerance, voltage
+    Result = BandEdit + 5,    // pF, nF, µF
+    SilverLine = Result + 3,  // the lines between the stripes
+    ClearButton = SilverLine + 4,
+    AboutButton,
+};
+
+constexpr unsigned kCaption = widgets::Bold | widgets::Red;
 
 // clang-format off
 constexpr ControlRow kControls[] = {
-    {Kind::Group, "bsSkinGroupBox14", nullptr, "Kondansatör Renkleri önizleme", 8, 7, 217, 144, ui::Bold},
-    {Kind::Rectangle, "Shape2", "bsSkinGroupBox14", nullptr, 58, 32, 89, 67, 0, kWhite},
-    {Kind::Panel, "Panel230", "bsSkinGroupBox14", nullptr, 59, 33, 87, 14, 0, kBlankStripe},
-    {Kind::Panel, "Panel231", "bsSkinGroupBox14", nullptr, 59, 47, 87, 13, 0, kBlankStripe},
-    {Kind::Panel, "Panel232", "bsSkinGroupBox14", nullptr, 59, 60, 87, 14, 0, kBlankStripe},
-    {Kind::Panel, "Panel233", "bsSkinGroupBox14", nullptr, 59, 73, 87, 13, 0, kBlankStripe},
-    {Kind::Panel, "Panel234", "bsSkinGroupBox14", nullptr, 59, 85, 87, 13, 0, kBlankStripe},
-    {Kind::Panel, "Shape7", "bsSkinGroupBox14", nullptr, 59, 47, 87, 1, 0, kSilver},
-    {Kind::Panel, "Shape6", "bsSkinGroupBox14", nullptr, 59, 60, 87, 1, 0, kSilver},
-    {Kind::Panel, "Shape5", "bsSkinGroupBox14", nullptr, 59, 73, 87, 1, 0, kSilver},
-    {Kind::Panel, "Shape3", "bsSkinGroupBox14", nullptr, 59, 85, 87, 1, 0, kSilver},
-    {Kind::Panel, "Panel235", "bsSkinGroupBox14", nullptr, 68, 99, 3, 27, 0, kBlack},
-    {Kind::Panel, "Panel236", "bsSkinGroupBox14", nullptr, 135, 99, 3, 27, 0, kBlack},
-    {Kind::Panel, "Panel266", "bsSkinGroupBox14", "1", 42, 33, 14, 13, ui::Bold},
-    {Kind::Panel, "Panel267", "bsSkinGroupBox14", "2", 151, 47, 14, 13, ui::Bold},
-    {Kind::Panel, "Panel268", "bsSkinGroupBox14", "3", 42, 61, 14, 13, ui::Bold},
-    {Kind::Panel, "Panel269", "bsSkinGroupBox14", "4", 150, 73, 14, 13, ui::Bold},
-    {Kind::Panel, "Panel270", "bsSkinGroupBox14", "5", 42, 86, 14, 13, ui::Bold},
+    // A page control of its own, its tab row pushed above the visible area.
+    {Kind::PageControl, Unbound, "bsSkinPageControl2", nullptr, nullptr, -2, -22, 665, 427},
+    {Kind::TabPage, Unbound, "bsSkinTabSheet6", "bsSkinPageControl2", "Kondansatör", 0, 0},
+    {Kind::Group, Unbound, "bsSkinGroupBox14", "bsSkinTabSheet6", "Kondansatör Renkleri önizleme", 8, 7, 217, 144, widgets::Bold},
+    {Kind::Rectangle, Unbound, "Shape2", "bsSkinGroupBox14", nullptr, 58, 32, 89, 67, 0, kWhite},
+    {Kind::Panel, Stripe + 0, "Panel230", "bsSkinGroupBox14", nullptr, 59, 33, 87, 14, 0, kBlankStripe},
+    {Kind::Panel, Stripe + 1, "Panel231", "bsSkinGroupBox14", nullptr, 59, 47, 87, 13, 0, kBlankStripe},
+    {Kind::Panel, Stripe + 2, "Panel232", "bsSkinGroupBox14", nullptr, 59, 60, 87, 14, 0, kBlankStripe},
+    {Kind::Panel, Stripe + 3, "Panel233", "bsSkinGroupBox14", nullptr, 59, 73, 87, 13, 0, kBlankStripe},
+    {Kind::Panel, Stripe + 4, "Panel234", "bsSkinGroupBox14", nullptr, 59, 85, 87, 13, 0, kBlankStripe},
+    {Kind::Panel, SilverLine + 0, "Shape7", "bsSkinGroupBox14", nullptr, 59, 47, 87, 1, 0, kSilver},
+    {Kind::Panel, SilverLine + 1, "Shape6", "bsSkinGroupBox14", nullptr, 59, 60, 87, 1, 0, kSilver},
+    {Kind::Panel, SilverLine + 2, "Shape5", "bsSkinGroupBox14", nullptr, 59, 73, 87, 1, 0, kSilver},
+    {Kind::Panel, SilverLine + 3, "Shape3", "bsSkinGroupBox14", nullptr, 59, 85, 87, 1, 0, kSilver},
+    {Kind::Panel, Unbound, "Panel235", "bsSkinGroupBox14", nullptr, 68, 99, 3, 27, 0, kBlack},
+    {Kind::Panel, Unbound, "Panel236", "bsSkinGroupBox14", nullptr, 135, 99, 3, 27, 0, kBlack},
+    {Kind::Panel, Unbound, "Panel266", "bsSkinGroupBox14", "1", 42, 33, 14, 13, widgets::Bold},
+    {Kind::Panel, Unbound, "Panel267", "bsSkinGroupBox14", "2", 151, 47, 14, 13, widgets::Bold},
+    {Kind::Panel, Unbound, "Panel268", "bsSkinGroupBox14", "3", 42, 61, 14, 13, widgets::Bold},
+    {Kind::Panel, Unbound, "Panel269", "bsSkinGroupBox14", "4", 150, 73, 14, 13, widgets::Bold},
+    {Kind::Panel, Unbound, "Panel270", "bsSkinGroupBox14", "5", 42, 86, 14, 13, widgets::Bold},
 
-    {Kind::Group, "bsSkinGroupBox16", nullptr, "Sonuçlar", 232, 7, 422, 144, ui::Bold},
-    {Kind::Edit, "bsskinedit26", "bsSkinGroupBox16", "", 12, 28, 19, 18, kBandEdit},
-    {Kind::Edit, "bsskinedit27", "bsSkinGroupBox16", "", 35, 28, 20, 18, kBandEdit},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "x", 60, 30, 0, 0, ui::Bold},
-    {Kind::Edit, "bsskinedit28", "bsSkinGroupBox16", "", 73, 28, 67, 18, kBandEdit},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "Kondansatörün Renkleri", 7, 50, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "1.Bant :", 18, 64, 0, 0, kCaption},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "2.Bant :", 18, 80, 0, 0, kCaption},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "3.Bant :", 18, 96, 0, 0, kCaption},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "4.Bant :", 18, 112, 0, 0, kCaption},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "5.Bant :", 18, 127, 0, 0, kCaption},
-    {Kind::Label, "Label111", "bsSkinGroupBox16", "", 67, 64, 95, 14, ui::Bold},
-    {Kind::Label, "Label110", "bsSkinGroupBox16", "", 66, 80, 95, 14, ui::Bold},
-    {Kind::Label, "Label109", "bsSkinGroupBox16", "", 66, 96, 95, 14, ui::Bold},
-    {Kind::Label, "Label108", "bsSkinGroupBox16", "", 66, 112, 95, 14, ui::Bold},
-    {Kind::Label, "Label107", "bsSkinGroupBox16", "", 66, 127, 95, 14, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "pF - Pikofarat", 165, 34, 0, 0, kCaption, kNoFill, "pFedit"},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "nF - Nonofarat", 165, 55, 0, 0, kCaption, kNoFill, "nFedit"},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "µF - MikroFarat", 164, 76, 0, 0, kCaption, kNoFill, "ufEdit"},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "Tolerans", 165, 97, 0, 0, kCaption, kNoFill, "bsskinedit32"},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", "Volt", 165, 118, 0, 0, kCaption, kNoFill, "bsSkinEdit33"},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", ":", 255, 34, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", ":", 255, 55, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", ":", 255, 76, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", ":", 255, 97, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox16", ":", 255, 118, 0, 0, ui::Bold},
-    {Kind::Edit, "pFedit", "bsSkinGroupBox16", "", 267, 32, 121, 18, ui::ReadOnly},
-    {Kind::Edit, "nFedit", "bsSkinGroupBox16", "", 267, 53, 121, 18, ui::ReadOnly},
-    {Kind::Edit, "ufEdit", "bsSkinGroupBox16", "", 267, 74, 121, 18, ui::ReadOnly},
-    {Kind::Edit, "bsskinedit32", "bsSkinGroupBox16", "", 267, 95, 121, 18, ui::ReadOnly},
-    {Kind::Edit, "bsSkinEdit33", "bsSkinGroupBox16", "", 267, 116, 121, 18, ui::ReadOnly},
+    {Kind::Group, Unbound, "bsSkinGroupBox16", "bsSkinTabSheet6", "Sonuçlar", 232, 7, 422, 144, widgets::Bold},
+    {Kind::Edit, BandEdit + 0, "bsskinedit26", "bsSkinGroupBox16", "", 12, 28, 19, 18, kBandEdit},
+    {Kind::Edit, BandEdit + 1, "bsskinedit27", "bsSkinGroupBox16", "", 35, 28, 20, 18, kBandEdit},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", "x", 60, 30, 0, 0, widgets::Bold},
+    {Kind::Edit, BandEdit + 2, "bsskinedit28", "bsSkinGroupBox16", "", 73, 28, 67, 18, kBandEdit},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", "Kondansatörün Renkleri", 7, 50, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", "1.Bant :", 18, 64, 0, 0, kCaption},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", "2.Bant :", 18, 80, 0, 0, kCaption},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", "3.Bant :", 18, 96, 0, 0, kCaption},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", "4.Bant :", 18, 112, 0, 0, kCaption},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", "5.Bant :", 18, 127, 0, 0, kCaption},
+    {Kind::Label, BandLabel + 0, "Label111", "bsSkinGroupBox16", "", 67, 64, 95, 14, widgets::Bold},
+    {Kind::Label, BandLabel + 1, "Label110", "bsSkinGroupBox16", "", 66, 80, 95, 14, widgets::Bold},
+    {Kind::Label, BandLabel + 2, "Label109", "bsSkinGroupBox16", "", 66, 96, 95, 14, widgets::Bold},
+    {Kind::Label, BandLabel + 3, "Label108", "bsSkinGroupBox16", "", 66, 112, 95, 14, widgets::Bold},
+    {Kind::Label, BandLabel + 4, "Label107", "bsSkinGroupBox16", "", 66, 127, 95, 14, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", "pF - Pikofarat", 165, 34, 0, 0, kCaption, kNoFill, "pFedit"},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", "nF - Nonofarat", 165, 55, 0, 0, kCaption, kNoFill, "nFedit"},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", "µF - MikroFarat", 164, 76, 0, 0, kCaption, kNoFill, "ufEdit"},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", "Tolerans", 165, 97, 0, 0, kCaption, kNoFill, "bsskinedit32"},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", "Volt", 165, 118, 0, 0, kCaption, kNoFill, "bsSkinEdit33"},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", ":", 255, 34, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", ":", 255, 55, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", ":", 255, 76, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", ":", 255, 97, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox16", ":", 255, 118, 0, 0, widgets::Bold},
+    {Kind::Edit, Result + 0, "pFedit", "bsSkinGroupBox16", "", 267, 32, 121, 18, widgets::ReadOnly},
+    {Kind::Edit, Result + 1, "nFedit", "bsSkinGroupBox16", "", 267, 53, 121, 18, widgets::ReadOnly},
+    {Kind::Edit, Result + 2, "ufEdit", "bsSkinGroupBox16", "", 267, 74, 121, 18, widgets::ReadOnly},
+    {Kind::Edit, BandEdit + 3, "bsskinedit32", "bsSkinGroupBox16", "", 267, 95, 121, 18, widgets::ReadOnly},
+    {Kind::Edit, BandEdit + 4, "bsSkinEdit33", "bsSkinGroupBox16", "", 267, 116, 121, 18, widgets::ReadOnly},
 
-    {Kind::Group, "bsSkinGroupBox15", nullptr, "Kondansatörün Bant Renkleri", 8, 155, 646, 230, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox15", "1.BANT", 26, 30, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox15", "2.BANT", 116, 30, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox15", "3.BANT", 204, 31, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox15", "4.BANT", 207, 115, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox15", "5.BANT", 296, 30, 0, 0, ui::Bold},
-    {Kind::Button, "bsSkinButton5", "bsSkinGroupBox15", "Temizle", 243, 189, 91, 25},
+    {Kind::Group, Grid, "bsSkinGroupBox15", "bsSkinTabSheet6", "Kondansatörün Bant Renkleri", 8, 155, 646, 230, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox15", "1.BANT", 26, 30, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox15", "2.BANT", 116, 30, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox15", "3.BANT", 204, 31, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox15", "4.BANT", 207, 115, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox15", "5.BANT", 296, 30, 0, 0, widgets::Bold},
+    {Kind::Button, ClearButton, "bsSkinButton5", "bsSkinGroupBox15", "Temizle", 243, 189, 91, 25},
 
-    {Kind::Group, "bsSkinGroupBox17", "bsSkinGroupBox15", "Alfanümarik Kodlama Mantığı", 368, 31, 273, 194, ui::Bold},
-    {Kind::Circle, "Shape1", "bsSkinGroupBox17", nullptr, 8, 40, 65, 65, 0, kBlankStripe},
-    {Kind::Label, nullptr, "bsSkinGroupBox17", "144K", 27, 67, 0, 0, ui::Bold},
-    {Kind::Panel, "Panel271", "bsSkinGroupBox17", nullptr, 31, 104, 3, 36, 0, kBlack},
-    {Kind::Panel, "Panel272", "bsSkinGroupBox17", nullptr, 47, 104, 3, 36, 0, kBlack},
-    {Kind::Label, nullptr, "bsSkinGroupBox17", "pF için Değer Biçimi :", 88, 38, 0, 0, 0},
-    {Kind::Label, nullptr, "bsSkinGroupBox17", "Tolerans Değerleri :", 75, 68, 0, 0, 0},
-    {Kind::Label, nullptr, "bsSkinGroupBox17",
+    {Kind::Group, Unbound, "bsSkinGroupBox17", "bsSkinGroupBox15", "Alfanümarik Kodlama Mantığı", 368, 31, 273, 194, widgets::Bold},
+    {Kind::Circle, Unbound, "Shape1", "bsSkinGroupBox17", nullptr, 8, 40, 65, 65, 0, kBlankStripe},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox17", "144K", 27, 67, 0, 0, widgets::Bold},
+    {Kind::Panel, Unbound, "Panel271", "bsSkinGroupBox17", nullptr, 31, 104, 3, 36, 0, kBlack},
+    {Kind::Panel, Unbound, "Panel272", "bsSkinGroupBox17", nullptr, 47, 104, 3, 36, 0, kBlack},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox17", "pF için Değer Biçimi :", 88, 38, 0, 0, 0},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox17", "Tolerans Değerleri :", 75, 68, 0, 0, 0},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox17",
      "E : %25\nF : %1\nG : %2\nH : %2.5\nJ : %5\nK : %10\nM : %20", 172, 69, 40, 91},
-    {Kind::Label, nullptr, "bsSkinGroupBox17", "1.Rakam - 2.Rakam - 3.Rakamın Sıfırları - Tolerans", 2, 165, 0, 0, 0},
-    {Kind::ImageButton, "PNGButton3", "bsSkinGroupBox17", "about_button", 246, 168, 23, 23},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox17", "1.Rakam - 2.Rakam - 3.Rakamın Sıfırları - Tolerans", 2, 165, 0, 0, 0},
+    {Kind::ImageButton, AboutButton, "PNGButton3", "bsSkinGroupBox17", "about_button", 246, 168, 23, 23},
 };
-
 constexpr ColourPanelRow kPanels[] = {
     {"Panel237", 1, Siyah, 13, 49},      {"Panel238", 1, Kahverengi, 13, 66},
     {"Panel239", 1, Kirmizi, 13, 83},    {"Panel240", 1, Turuncu, 13, 100},
@@ -116,82 +131,71 @@ constexpr ColourPanelRow kPanels[] = {
 };
 // clang-format on
 static_assert(std::size(kPanels) == 29);
-
-constexpr const char *kStripes[] = {"Panel230", "Panel231", "Panel232", "Panel233", "Panel234"};
-constexpr const char *kLabels[] = {"Label111", "Label110", "Label109", "Label108", "Label107"};
-constexpr const char *kBandEdits[] = {"bsskinedit26", "bsskinedit27", "bsskinedit28",
-                                      "bsskinedit32", "bsSkinEdit33"};
-constexpr const char *kResults[] = {"pFedit", "nFedit", "ufEdit"};
+static_assert(widgets::tableSound(kControls, kPanels));
 
 } // namespace
 
-PolyesterPage::PolyesterPage(QWidget *parent) : CalculatorPage(parent) {
-    // A page control of its own, its tab row pushed above the visible area.
-    auto *pages = new QTabWidget(this);
-    pages->setObjectName(QStringLiteral("bsSkinPageControl2"));
-    auto *sheet = new QWidget;
-    sheet->setObjectName(QStringLiteral("bsSkinTabSheet6"));
-    pages->addTab(sheet, QStringLiteral("Kondansatör"));
-    pages->setGeometry(-2, -22, 665, 427);
+std::span<const widgets::ControlRow> PolyesterPage::controlRows() { return kControls; }
+std::span<const widgets::ColourPanelRow> PolyesterPage::panelRows() { return kPanels; }
 
-    auto named = ui::buildControls(sheet, kControls);
-    auto get = [&named](const char *name) { return named.value(QString::fromLatin1(name)); };
+PolyesterPage::PolyesterPage(QWidget *parent) : CalculatorPage(parent) {
+    const auto controls = widgets::buildControls(this, kControls, "polyester page");
     for (int b = 0; b < 5; ++b) {
-        m_stripes[b] = get(kStripes[b]);
-        m_labels[b] = qobject_cast<QLabel *>(get(kLabels[b]));
-        m_bandEdits[b] = qobject_cast<QLineEdit *>(get(kBandEdits[b]));
-        m_stripes[b]->setAccessibleName(tr("%1. bant şeridi").arg(b + 1));
+        m_stripes[b] = controls.at(Stripe + b);
+        m_labels[b] = controls.at<QLabel>(BandLabel + b);
+        m_bandEdits[b] = controls.at<QLineEdit>(BandEdit + b);
+        m_stripes[b]->setAccessibleName(QStringLiteral("%1. bant şeridi").arg(b + 1));
     }
     for (int r = 0; r < 3; ++r)
-        m_results[r] = qobject_cast<QLineEdit *>(get(kResults[r]));
-
-    buildColourGrid(
-        get("bsSkinGroupBox15"), kPanels, [](int) { return 82; },
-        [this](const ColourPanelRow &row, const ColourPanel *panel) { panelClick(row, panel); });
+        m_results[r] = controls.at<QLineEdit>(Result + r);
     // The silver lines lie over the stripes.
-    for (const char *line : {"Shape7", "Shape6", "Shape5", "Shape3"})
-        get(line)->raise();
+    for (int line = 0; line < 4; ++line)
+        controls.at(SilverLine + line)->raise();
 
-    // bsskinedit26KeyPress: the band edits take no typed keys.
-    new KeyPressFilter(m_bandEdits[0], [](QChar &key) { key = QChar(); });
+    const auto panels = widgets::buildColourGrid(
+        controls.at(Grid), kPanels, [](int) { return 82; },
+        [this](const ColourPanelRow &row, const widgets::ColourPanel *panel) {
+            panelClick(row, panel);
+        });
+    auto *clear = controls.at<QAbstractButton>(ClearButton);
+    auto *about = controls.at<QAbstractButton>(AboutButton);
+    QList<QWidget *> chain(panels.begin(), panels.end());
+    chain << clear << about;
+    widgets::setTabChain(chain);
+
     // bsSkinButton5Click
-    connect(qobject_cast<QPushButton *>(get("bsSkinButton5")), &QPushButton::clicked, this,
-            &PolyesterPage::ClearPolyesterTab);
-    connect(qobject_cast<QToolButton *>(get("PNGButton3")), &QToolButton::clicked, this,
-            &CalculatorPage::aboutRequested);
+    connect(clear, &QAbstractButton::clicked, this, &PolyesterPage::ClearPolyesterTab);
+    connect(about, &QAbstractButton::clicked, this, &CalculatorPage::aboutRequested);
 }
 
-void PolyesterPage::panelClick(const ColourPanelRow &row, const ColourPanel *panel) {
+void PolyesterPage::panelClick(const ColourPanelRow &row, const widgets::ColourPanel *panel) {
     const int band = row.band - 1;
     const codes::BandColour &c = codes::ColourTable[row.colour];
-    setPanelFill(m_stripes[band], panel->fill());
-    ui::writeText(m_labels[band], QString::fromUtf8(c.name.data(), c.name.size()));
-    const auto text = codes::polyesterBandText(row.band, row.colour);
-    ui::writeText(m_bandEdits[band], QString::fromUtf8(text.data(), text.size()));
+    widgets::setPanelFill(m_stripes[band], panel->fill());
+    widgets::writeText(m_labels[band], qs(c.name));
+    widgets::writeText(m_bandEdits[band], qs(codes::polyesterBandText(row.band, row.colour)));
 }
 
 void PolyesterPage::ClearPolyesterTab() {
     for (QLineEdit *e : {m_bandEdits[0], m_bandEdits[1], m_bandEdits[2], m_results[0], m_results[1],
                          m_results[2], m_bandEdits[3], m_bandEdits[4]})
-        ui::writeText(e, {});
+        widgets::writeText(e, {});
     for (QWidget *stripe : m_stripes)
-        setPanelFill(stripe, QColor::fromRgb(kBlankStripe));
+        widgets::setPanelFill(stripe, QColor::fromRgb(kBlankStripe));
     for (auto it = m_labels.rbegin(); it != m_labels.rend(); ++it) // Label107 first
-        ui::writeText(*it, {});
+        widgets::writeText(*it, {});
 }
 
 void PolyesterPage::refreshResults() {
     for (int b = 0; b < 3; ++b)
         if (m_bandEdits[b]->text().isEmpty())
             return;
-    const QString digits = m_bandEdits[0]->text() + m_bandEdits[1]->text();
-    const QString multiplier = m_bandEdits[2]->text();
-    const QString inputs = digits + QLatin1Char('x') + multiplier;
-    if (inputs != m_lastInputs) {
-        m_lastInputs = inputs;
-        m_cached = codes::capacitanceTexts(digits.toStdString(), multiplier.toStdString());
-    }
-    ui::writeText(m_results[0], QString::fromStdString(m_cached.pico));
-    ui::writeText(m_results[1], QString::fromStdString(m_cached.nano));
-    ui::writeText(m_results[2], QString::fromStdString(m_cached.micro));
+    const codes::Capacitance c =
+        codes::capacitanceTexts((m_bandEdits[0]->text() + m_bandEdits[1]->text()).toStdString(),
+                                m_bandEdits[2]->text().toStdString());
+    widgets::writeText(m_results[0], QString::fromStdString(c.pico));
+    widgets::writeText(m_results[1], QString::fromStdString(c.nano));
+    widgets::writeText(m_results[2], QString::fromStdString(c.micro));
 }
+
+} // namespace capacitor

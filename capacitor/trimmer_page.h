@@ -1,23 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trimmer capacitor page: a trimmer type and its body colour to its capacitance range and
-// DC working voltage, with a picture of the type.
+// DC working voltage, with a picture of the type. The page is never cleared.
 #pragma once
 
 #include "widgets/calculator_page.h"
+#include "widgets/control_table.h"
+
+#include <span>
 
 class QComboBox;
 class QLabel;
 
-class TrimmerPage : public CalculatorPage {
+namespace capacitor {
+
+class TrimmerPage final : public widgets::CalculatorPage {
     Q_OBJECT
 public:
     explicit TrimmerPage(QWidget *parent = nullptr);
+    static std::span<const widgets::ControlRow> controlRows();
+
+    // The first state: the first type's picture and colours.
+    void prepare() override { ComboBox1Change(); }
+    // Timer tick: the pair looked up exactly; no match empties the results rather than leave
+    // those of another trimmer standing.
+    void refreshResults() override;
 
     // The type chosen in ComboBox1: its picture, and its colours in combobox2 with the first
     // one chosen.
     void ComboBox1Change();
-    // Timer tick: the pair looked up exactly; no match empties the results rather than leave
-    // those of another trimmer standing.
-    void refreshResults();
 
 private:
     QComboBox *m_type = nullptr;     // ComboBox1
@@ -26,3 +36,5 @@ private:
     QLabel *m_capacitance = nullptr; // pf
     QLabel *m_voltage = nullptr;     // deger
 };
+
+} // namespace capacitor

@@ -23,30 +23,31 @@ using FinderBands = std::array<std::optional<BandWrite>, 4>;
 // not an ASCII digit selects no colour, and the bands written together with it stay too.
 FinderBands findBands(std::string_view text, int digitBands);
 
-// The key filter of the value boxes: Backspace and the ASCII digits only.
-constexpr bool admitsFinderKey(char32_t c) { return c == 8 || (c >= U'0' && c <= U'9'); }
-
 // The items of the finders' tolerance boxes, with what choosing each shows on the tolerance band.
 struct ToleranceChoice {
-    std::string_view text;
+    std::string_view text;  // the four-band tolerance text of the colour
     std::string_view label; // empty for the first item, which clears the band
     std::uint32_t fillRgb;
 };
 
-// clang-format off
+// A colour's item: its four-band tolerance text, its name (or a stand-in) and its fill.
+constexpr ToleranceChoice toleranceOf(Colour c, std::string_view label = {}) {
+    return {ColourTable[c].toleranceFourBand, label.empty() ? ColourTable[c].name : label,
+            ColourTable[c].fillRgb};
+}
+
 inline constexpr std::array<ToleranceChoice, 10> ToleranceChoices{{
-    {"Seçiniz...",              "",            0},
-    {"A = ± % 0,05 Tolerans",   "Gri",         ColourTable[Gri].fillRgb},
-    {"B = ± % 0,1 Tolerans",    "Mor",         ColourTable[Mor].fillRgb},
-    {"C = ± % 0,25 Tolerans",   "Mavi",        ColourTable[Mavi].fillRgb},
-    {"D = ± % 0,5  Tolerans",   "Yeşil",       ColourTable[Yesil].fillRgb},
-    {"F = ± % 1  Tolerans",     "Kahverengi",  ColourTable[Kahverengi].fillRgb},
-    {"G = ± % 2  Tolerans",     "Kırmızı",     ColourTable[Kirmizi].fillRgb},
-    {"J = ± % 5  Tolerans",     "Altın",       ColourTable[Altin].fillRgb},
-    {"K = ± % 10 Tolerans",     "Gümüş",       ColourTable[Gumus].fillRgb},
-    {"M = ± % 20 Tolerans",     "- (Renksiz)", ColourTable[Renksiz].fillRgb},
+    {"Seçiniz...", "", 0},
+    toleranceOf(Gri),
+    toleranceOf(Mor),
+    toleranceOf(Mavi),
+    toleranceOf(Yesil),
+    toleranceOf(Kahverengi),
+    toleranceOf(Kirmizi),
+    toleranceOf(Altin),
+    toleranceOf(Gumus),
+    toleranceOf(Renksiz, "- (Renksiz)"),
 }};
-// clang-format on
 
 const ToleranceChoice *toleranceChoice(std::string_view text);
 

@@ -1,64 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "five_band_page.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
+
+namespace resistor {
 
 namespace {
 
-using resistor::PanelRow;
-using ui::ControlRow;
-using ui::Kind;
 using namespace codes;
+using widgets::Bevel;
+using widgets::ColourPanelRow;
+using widgets::ControlRow;
+using widgets::Kind;
 
-constexpr unsigned kBandEdit = ui::ReadOnly | ui::Centred | ui::Arial14;
-constexpr unsigned kCaption = ui::Bold | ui::Red;
-constexpr unsigned kBar = ui::Hidden;
-constexpr unsigned kMarker = ui::Bold | ui::Pixel13 | ui::Centred;
+constexpr unsigned kBandEdit = widgets::ReadOnly | widgets::Centred;
 
 // clang-format off
-constexpr ControlRow kControls[] = {
-    {Kind::Edit,  "editt1", nullptr, "", 297, 24, 20, 18, kBandEdit},
-    {Kind::Edit,  "Editt2", nullptr, "", 319, 24, 20, 18, kBandEdit},
-    {Kind::Edit,  "Editt3", nullptr, "", 341, 24, 20, 18, kBandEdit},
-    {Kind::Label, "bsSkinStdLabel34", nullptr, "x", 363, 26, 0, 0, ui::Bold},
-    {Kind::Edit,  "Editt4", nullptr, "", 372, 24, 61, 18, kBandEdit},
-    {Kind::Label, nullptr, nullptr, "Direncin Renkleri", 318, 45, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, nullptr, "1.Bant :", 303, 61, 0, 0, kCaption},
-    {Kind::Label, nullptr, nullptr, "2.Bant :", 303, 77, 0, 0, kCaption},
-    {Kind::Label, nullptr, nullptr, "3.Bant :", 303, 93, 0, 0, kCaption},
-    {Kind::Label, nullptr, nullptr, "4.Bant :", 303, 109, 0, 0, kCaption},
-    {Kind::Label, nullptr, nullptr, "5.Bant :", 303, 124, 0, 0, kCaption},
-    {Kind::Label, "bsSkinStdLabel43", nullptr, "", 352, 61, 100, 14, ui::Bold},
-    {Kind::Label, "bsSkinStdLabel42", nullptr, "", 351, 77, 100, 14, ui::Bold},
-    {Kind::Label, "bsSkinStdLabel41", nullptr, "", 351, 93, 100, 14, ui::Bold},
-    {Kind::Label, "bsSkinStdLabel40", nullptr, "", 351, 109, 100, 14, ui::Bold},
-    {Kind::Label, "bsSkinStdLabel46", nullptr, "", 351, 124, 100, 14, ui::Bold},
+constexpr auto kOwnRows = std::to_array<ControlRow>({
+    {Kind::Edit,  BandEdit + 0, "editt1", nullptr, "", 297, 24, 20, 18, kBandEdit},
+    {Kind::Edit,  BandEdit + 1, "Editt2", nullptr, "", 319, 24, 20, 18, kBandEdit},
+    {Kind::Edit,  BandEdit + 2, "Editt3", nullptr, "", 341, 24, 20, 18, kBandEdit},
+    {Kind::Label, Unbound, "bsSkinStdLabel34", nullptr, "x", 363, 26, 0, 0, widgets::Bold},
+    {Kind::Edit,  BandEdit + 3, "Editt4", nullptr, "", 372, 24, 61, 18, kBandEdit},
+    {Kind::Label, Unbound, nullptr, nullptr, "Direncin Renkleri", 318, 45, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, nullptr, "1.Bant :", 303, 61, 0, 0, kCaption},
+    {Kind::Label, Unbound, nullptr, nullptr, "2.Bant :", 303, 77, 0, 0, kCaption},
+    {Kind::Label, Unbound, nullptr, nullptr, "3.Bant :", 303, 93, 0, 0, kCaption},
+    {Kind::Label, Unbound, nullptr, nullptr, "4.Bant :", 303, 109, 0, 0, kCaption},
+    {Kind::Label, Unbound, nullptr, nullptr, "5.Bant :", 303, 124, 0, 0, kCaption},
+    {Kind::Label, BandLabel + 0, "bsSkinStdLabel43", nullptr, "", 352, 61, 100, 14, widgets::Bold},
+    {Kind::Label, BandLabel + 1, "bsSkinStdLabel42", nullptr, "", 351, 77, 100, 14, widgets::Bold},
+    {Kind::Label, BandLabel + 2, "bsSkinStdLabel41", nullptr, "", 351, 93, 100, 14, widgets::Bold},
+    {Kind::Label, BandLabel + 3, "bsSkinStdLabel40", nullptr, "", 351, 109, 100, 14, widgets::Bold},
+    {Kind::Label, BandLabel + 4, "bsSkinStdLabel46", nullptr, "", 351, 124, 100, 14, widgets::Bold},
 
-    {Kind::Group, "bsSkinGroupBox4", nullptr, "5 Bantlı Direnç Önizleme", 7, 9, 287, 132, ui::Bold},
-    {Kind::Image, "Image7", "bsSkinGroupBox4", "resistor", -27, -12, 318, 149, ui::Transparent},
-    {Kind::Panel, "Panel46", "bsSkinGroupBox4", nullptr, 68, 33, 17, 77, kBar, kBlack},
-    {Kind::Panel, "Panel47", "bsSkinGroupBox4", nullptr, 107, 39, 17, 65, kBar, kBlack},
-    {Kind::Panel, "Panel48", "bsSkinGroupBox4", nullptr, 128, 39, 17, 65, kBar, kBlack},
-    {Kind::Panel, "Panel49", "bsSkinGroupBox4", nullptr, 149, 39, 17, 65, kBar, kBlack},
-    {Kind::Panel, "Panel89", "bsSkinGroupBox4", nullptr, 205, 33, 17, 77, kBar, kBlack},
-    {Kind::Label, "bsSkinStdLabel107", "bsSkinGroupBox4", "1", 71, 111, 9, 16, kMarker},
-    {Kind::Label, "bsSkinStdLabel111", "bsSkinGroupBox4", "2", 111, 104, 9, 16, kMarker},
-    {Kind::Label, "bsSkinStdLabel128", "bsSkinGroupBox4", "3", 132, 104, 9, 16, kMarker},
-    {Kind::Label, "bsSkinStdLabel129", "bsSkinGroupBox4", "4", 154, 104, 9, 16, kMarker},
-    {Kind::Label, "bsSkinStdLabel130", "bsSkinGroupBox4", "5", 209, 111, 9, 16, kMarker},
+    {Kind::Group, Unbound, "bsSkinGroupBox4", nullptr, "5 Bantlı Direnç Önizleme", 7, 9, 287, 132, widgets::Bold},
+    {Kind::Image, Unbound, "Image7", "bsSkinGroupBox4", "resistor", -27, -12, 318, 149, widgets::Transparent},
+    {Kind::Panel, Bar + 0, "Panel46", "bsSkinGroupBox4", nullptr, 68, 33, 17, 77, kBar, kBlack},
+    {Kind::Panel, Bar + 1, "Panel47", "bsSkinGroupBox4", nullptr, 107, 39, 17, 65, kBar, kBlack},
+    {Kind::Panel, Bar + 2, "Panel48", "bsSkinGroupBox4", nullptr, 128, 39, 17, 65, kBar, kBlack},
+    {Kind::Panel, Bar + 3, "Panel49", "bsSkinGroupBox4", nullptr, 149, 39, 17, 65, kBar, kBlack},
+    {Kind::Panel, Bar + 4, "Panel89", "bsSkinGroupBox4", nullptr, 205, 33, 17, 77, kBar, kBlack},
+    {Kind::Label, Marker + 0, "bsSkinStdLabel107", "bsSkinGroupBox4", "1", 71, 111, 9, 16, kMarker},
+    {Kind::Label, Marker + 1, "bsSkinStdLabel111", "bsSkinGroupBox4", "2", 111, 104, 9, 16, kMarker},
+    {Kind::Label, Marker + 2, "bsSkinStdLabel128", "bsSkinGroupBox4", "3", 132, 104, 9, 16, kMarker},
+    {Kind::Label, Marker + 3, "bsSkinStdLabel129", "bsSkinGroupBox4", "4", 154, 104, 9, 16, kMarker},
+    {Kind::Label, Marker + 4, "bsSkinStdLabel130", "bsSkinGroupBox4", "5", 209, 111, 9, 16, kMarker},
 
-    {Kind::Group, "bsSkinGroupBox5", nullptr, "5 Bantlı Direncin Bant Renkleri", 7, 148, 425, 237, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox5", "1.BANT", 19, 34, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox5", "2.BANT", 101, 34, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox5", "3.BANT", 183, 34, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox5", "4.BANT", 265, 34, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox5", "5.BANT", 348, 33, 0, 0, ui::Bold},
+    {Kind::Group, Grid, "bsSkinGroupBox5", nullptr, "5 Bantlı Direncin Bant Renkleri", 7, 148, 425, 237, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox5", "1.BANT", 19, 34, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox5", "2.BANT", 101, 34, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox5", "3.BANT", 183, 34, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox5", "4.BANT", 265, 34, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox5", "5.BANT", 348, 33, 0, 0, widgets::Bold},
 
-    {Kind::Group, "bsSkinGroupBox6", nullptr, "Sonuçlar", 439, 9, 214, 376, ui::Bold},
-};
+    {Kind::Group, Unbound, "bsSkinGroupBox6", nullptr, "Sonuçlar", 439, 9, 214, 376, widgets::Bold},
+});
 
-constexpr PanelRow kPanels[] = {
+constexpr auto kControls = widgets::join(kOwnRows, sharedRows({
+    .resultsGroup = "bsSkinGroupBox6",
+    .resultEdits = {"GGedit", "MMEdit", "KKEdit", "OOedit", "PPedit", "NNedit", "MiMedit",
+                    "MMiedit", "TOOedit"},
+    .clearButton = "bsSkinButton2",
+    .aboutButton = "PNGButton2",
+    .finderBox = "bsSkinGroupBox24",
+    .finderCaptions = {"bsSkinStdLabel138", "bsSkinStdLabel139", "bsSkinStdLabel140"},
+    .finderEdit = "ohm5",
+    .finderCombo = "Comboboxx",
+    .finderImage = "Image3",
+    .resultStyle = widgets::Arial14,
+}));
+
+constexpr ColourPanelRow kPanels[] = {
     {"Panel56", 1, Siyah, 8, 53},        {"Panel57", 1, Kahverengi, 8, 70},
     {"Panel58", 1, Kirmizi, 8, 87},      {"Panel59", 1, Turuncu, 8, 104},
     {"Panel60", 1, Sari, 8, 121},        {"Panel61", 1, Yesil, 8, 138},
@@ -83,68 +97,32 @@ constexpr PanelRow kPanels[] = {
     {"Panel108", 5, Yesil, 335, 87},     {"Panel109", 5, Mavi, 335, 104},
     {"Panel110", 5, Mor, 335, 121},      {"Panel111", 5, Gri, 335, 138},
     {"Panel86", 5, Altin, 335, 155},     {"Panel87", 5, Gumus, 335, 172},
-    {"Panel88", 5, Renksiz, 335, 189},
+    {"Panel88", 5, Renksiz, 335, 189, Bevel::LoweredInset},
 };
 // clang-format on
 static_assert(std::size(kPanels) == 48);
+static_assert(widgets::tableSound(kControls, kPanels));
 
-const resistor::ResistorLayout kLayout{
+const ResistorLayout kLayout{
+    .table = "five-band page",
     .digitBands = 3,
     .controls = kControls,
     .panels = kPanels,
-    .grid = "bsSkinGroupBox5",
     .panelWidth = 76,
-    .resultsGroup = "bsSkinGroupBox6",
-    .finderBox = "bsSkinGroupBox24",
-    .bars = {"Panel46", "Panel47", "Panel48", "Panel49", "Panel89"},
-    .markers = {"bsSkinStdLabel107", "bsSkinStdLabel111", "bsSkinStdLabel128", "bsSkinStdLabel129",
-                "bsSkinStdLabel130"},
-    .labels = {"bsSkinStdLabel43", "bsSkinStdLabel42", "bsSkinStdLabel41", "bsSkinStdLabel40",
-               "bsSkinStdLabel46"},
-    .bandEdits = {"editt1", "Editt2", "Editt3", "Editt4"},
-    .resultEdits = {"GGedit", "MMEdit", "KKEdit", "OOedit", "PPedit", "NNedit", "MiMedit",
-                    "MMiedit", "TOOedit"},
-    .finderCaptions = {"bsSkinStdLabel138", "bsSkinStdLabel139", "bsSkinStdLabel140"},
-    .finderEdit = "ohm5",
-    .finderCombo = "Comboboxx",
-    .finderImage = "Image3",
-    .clearButton = "bsSkinButton2",
-    .aboutButton = "PNGButton2",
     .finderMaxLength = 9,
-    .resultStyle = ui::Arial14,
     .fiveBandTolerances = true,
+    .emptyFinderResetsTolerance = true,
 };
 
 } // namespace
 
+const ResistorLayout &FiveBandPage::layout() { return kLayout; }
+
 FiveBandPage::FiveBandPage(QWidget *parent) : ResistorPage(kLayout, parent) {
-    connect(m_finderEdit, &QLineEdit::textChanged, this, &FiveBandPage::ohm5Change);
-    connect(m_finderCombo, &QComboBox::currentIndexChanged, this, &FiveBandPage::ComboboxxChange);
+    connect(finderEdit(), &QLineEdit::textChanged, this, &FiveBandPage::ohm5Change);
+    connect(finderCombo(), &QComboBox::currentIndexChanged, this, &FiveBandPage::ComboboxxChange);
     // bsSkinButton2Click: a "Temizle" button that cleared nothing would be a fault.
-    connect(findChild<QPushButton *>(QStringLiteral("bsSkinButton2")), &QPushButton::clicked, this,
-            &FiveBandPage::Temizlik2);
+    connect(clearButton(), &QAbstractButton::clicked, this, &FiveBandPage::Temizlik2);
 }
 
-void FiveBandPage::ClearFiveBandTab() { clearBands(); }
-
-void FiveBandPage::Temizle5() {
-    if (m_finderEdit->text().isEmpty())
-        return;
-    Temizlik2();
-}
-
-void FiveBandPage::Temizlik2() {
-    resetToleranceChoice();
-    ui::writeText(m_finderEdit, {}); // runs ohm5Change, which clears through here once more
-    ClearFiveBandTab();
-}
-
-void FiveBandPage::ohm5Change() {
-    const QString text = m_finderEdit->text();
-    if (text.isEmpty())
-        Temizlik2();
-    else
-        writeFinderBands(text);
-}
-
-void FiveBandPage::ComboboxxChange() { applyToleranceChoice(); }
+} // namespace resistor

@@ -1,25 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five-band page: three digit bands, a multiplier and a tolerance, read by clicks or found
 // from a typed value.
 #pragma once
 
 #include "resistor_page.h"
 
-class FiveBandPage : public resistor::ResistorPage {
+namespace resistor {
+
+class FiveBandPage final : public ResistorPage {
     Q_OBJECT
 public:
     explicit FiveBandPage(QWidget *parent = nullptr);
+    static const ResistorLayout &layout();
 
-    void clearReading() override { ClearFiveBandTab(); }
-
-    void ClearFiveBandTab();
+    void ClearFiveBandTab() { clearReading(); }
     // Empties the finder and the page, but only when the finder holds a value.
-    void Temizle5();
-    // Empties finder and page unconditionally: the finder emptied, and the "Temizle" button.
-    void Temizlik2();
+    void Temizle5() { clearIfFinderUsed(); }
+    // Empties finder and page unconditionally: the "Temizle" button (bsSkinButton2Click).
+    void Temizlik2() { clearFinderAndPage(); }
 
-    void ohm5Change();
-    void ComboboxxChange();
-
-protected:
-    void beforeColourClick() override { Temizle5(); }
+    // Emptied by hand, the value box clears the page and the tolerance choice (Temizlik2's end).
+    void ohm5Change() { finderChanged(); }
+    void ComboboxxChange() { toleranceChosen(); }
 };
+
+} // namespace resistor

@@ -1,60 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "four_band_page.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+
+namespace resistor {
 
 namespace {
 
-using codes::Colour;
-using resistor::PanelRow;
-using ui::ControlRow;
-using ui::Kind;
 using namespace codes;
+using widgets::Bevel;
+using widgets::ColourPanelRow;
+using widgets::ControlRow;
+using widgets::Kind;
 
-constexpr unsigned kBandEdit = ui::ReadOnly | ui::Centred;
-constexpr unsigned kCaption = ui::Bold | ui::Red;
-constexpr unsigned kBar = ui::Hidden;
-constexpr unsigned kMarker = ui::Bold | ui::Pixel13 | ui::Centred;
+constexpr unsigned kBandEdit = widgets::ReadOnly | widgets::Centred;
 
 // clang-format off
-constexpr ControlRow kControls[] = {
-    {Kind::Edit,  "edit1", nullptr, "", 303, 23, 19, 18, kBandEdit},
-    {Kind::Edit,  "edit2", nullptr, "", 326, 23, 20, 18, kBandEdit},
-    {Kind::Label, "bsSkinStdLabel5", nullptr, "x", 351, 25, 0, 0, ui::Bold},
-    {Kind::Edit,  "edit3", nullptr, "", 362, 23, 61, 18, kBandEdit},
-    {Kind::Label, nullptr, nullptr, "Direncin Renkleri", 315, 49, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, nullptr, "1.Bant :", 303, 70, 0, 0, kCaption},
-    {Kind::Label, nullptr, nullptr, "2.Bant :", 303, 86, 0, 0, kCaption},
-    {Kind::Label, nullptr, nullptr, "3.Bant :", 303, 102, 0, 0, kCaption},
-    {Kind::Label, nullptr, nullptr, "4.Bant :", 303, 118, 0, 0, kCaption},
-    {Kind::Label, "label1", nullptr, "", 351, 70, 100, 14, ui::Bold},
-    {Kind::Label, "label2", nullptr, "", 351, 86, 100, 14, ui::Bold},
-    {Kind::Label, "label3", nullptr, "", 351, 102, 100, 14, ui::Bold},
-    {Kind::Label, "label4", nullptr, "", 351, 118, 100, 14, ui::Bold},
+constexpr auto kOwnRows = std::to_array<ControlRow>({
+    {Kind::Edit,  BandEdit + 0, "edit1", nullptr, "", 303, 23, 19, 18, kBandEdit},
+    {Kind::Edit,  BandEdit + 1, "edit2", nullptr, "", 326, 23, 20, 18, kBandEdit},
+    {Kind::Label, Unbound, "bsSkinStdLabel5", nullptr, "x", 351, 25, 0, 0, widgets::Bold},
+    {Kind::Edit,  BandEdit + 2, "edit3", nullptr, "", 362, 23, 61, 18, kBandEdit},
+    {Kind::Label, Unbound, nullptr, nullptr, "Direncin Renkleri", 315, 49, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, nullptr, "1.Bant :", 303, 70, 0, 0, kCaption},
+    {Kind::Label, Unbound, nullptr, nullptr, "2.Bant :", 303, 86, 0, 0, kCaption},
+    {Kind::Label, Unbound, nullptr, nullptr, "3.Bant :", 303, 102, 0, 0, kCaption},
+    {Kind::Label, Unbound, nullptr, nullptr, "4.Bant :", 303, 118, 0, 0, kCaption},
+    {Kind::Label, BandLabel + 0, "label1", nullptr, "", 351, 70, 100, 14, widgets::Bold},
+    {Kind::Label, BandLabel + 1, "label2", nullptr, "", 351, 86, 100, 14, widgets::Bold},
+    {Kind::Label, BandLabel + 2, "label3", nullptr, "", 351, 102, 100, 14, widgets::Bold},
+    {Kind::Label, BandLabel + 3, "label4", nullptr, "", 351, 118, 100, 14, widgets::Bold},
 
-    {Kind::Group, "bsSkinGroupBox1", nullptr, "4 Bantlı Direnç Önizleme", 7, 9, 287, 132, ui::Bold},
-    {Kind::Image, "Image1", "bsSkinGroupBox1", "resistor", -27, -12, 318, 149, ui::Transparent},
-    {Kind::Panel, "Panel4", "bsSkinGroupBox1", nullptr, 68, 33, 17, 77, kBar, kBlack},
-    {Kind::Panel, "Panel5", "bsSkinGroupBox1", nullptr, 105, 39, 17, 65, kBar, kBlack},
-    {Kind::Panel, "Panel6", "bsSkinGroupBox1", nullptr, 132, 39, 17, 65, kBar, kBlack},
-    {Kind::Panel, "Panel7", "bsSkinGroupBox1", nullptr, 204, 33, 17, 77, kBar, kBlack},
-    {Kind::Label, "plabel4", "bsSkinGroupBox1", "1", 71, 110, 9, 16, kMarker},
-    {Kind::Label, "bsSkinStdLabel108", "bsSkinGroupBox1", "2", 109, 104, 9, 16, kMarker},
-    {Kind::Label, "bsSkinStdLabel109", "bsSkinGroupBox1", "3", 136, 104, 9, 16, kMarker},
-    {Kind::Label, "bsSkinStdLabel110", "bsSkinGroupBox1", "4", 207, 110, 9, 16, kMarker},
+    {Kind::Group, Unbound, "bsSkinGroupBox1", nullptr, "4 Bantlı Direnç Önizleme", 7, 9, 287, 132, widgets::Bold},
+    {Kind::Image, Unbound, "Image1", "bsSkinGroupBox1", "resistor", -27, -12, 318, 149, widgets::Transparent},
+    {Kind::Panel, Bar + 0, "Panel4", "bsSkinGroupBox1", nullptr, 68, 33, 17, 77, kBar, kBlack},
+    {Kind::Panel, Bar + 1, "Panel5", "bsSkinGroupBox1", nullptr, 105, 39, 17, 65, kBar, kBlack},
+    {Kind::Panel, Bar + 2, "Panel6", "bsSkinGroupBox1", nullptr, 132, 39, 17, 65, kBar, kBlack},
+    {Kind::Panel, Bar + 3, "Panel7", "bsSkinGroupBox1", nullptr, 204, 33, 17, 77, kBar, kBlack},
+    {Kind::Label, Marker + 0, "plabel4", "bsSkinGroupBox1", "1", 71, 110, 9, 16, kMarker},
+    {Kind::Label, Marker + 1, "bsSkinStdLabel108", "bsSkinGroupBox1", "2", 109, 104, 9, 16, kMarker},
+    {Kind::Label, Marker + 2, "bsSkinStdLabel109", "bsSkinGroupBox1", "3", 136, 104, 9, 16, kMarker},
+    {Kind::Label, Marker + 3, "bsSkinStdLabel110", "bsSkinGroupBox1", "4", 207, 110, 9, 16, kMarker},
 
-    {Kind::Group, "bsSkinGroupBox2", nullptr, "4 Bantlı Direncin Bant Renkleri", 7, 148, 425, 237, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox2", "1.BANT", 33, 35, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox2", "2.BANT", 121, 35, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox2", "3.BANT", 209, 35, 0, 0, ui::Bold},
-    {Kind::Label, nullptr, "bsSkinGroupBox2", "4.BANT", 325, 35, 0, 0, ui::Bold},
+    {Kind::Group, Grid, "bsSkinGroupBox2", nullptr, "4 Bantlı Direncin Bant Renkleri", 7, 148, 425, 237, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox2", "1.BANT", 33, 35, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox2", "2.BANT", 121, 35, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox2", "3.BANT", 209, 35, 0, 0, widgets::Bold},
+    {Kind::Label, Unbound, nullptr, "bsSkinGroupBox2", "4.BANT", 325, 35, 0, 0, widgets::Bold},
 
-    {Kind::Group, "bsSkinGroupBox3", nullptr, "Sonuçlar", 439, 9, 214, 376, ui::Bold},
-};
+    {Kind::Group, Unbound, "bsSkinGroupBox3", nullptr, "Sonuçlar", 439, 9, 214, 376, widgets::Bold},
+});
 
-constexpr PanelRow kPanels[] = {
+constexpr auto kControls = widgets::join(kOwnRows, sharedRows({
+    .resultsGroup = "bsSkinGroupBox3",
+    .resultEdits = {"GEdit", "MEdit", "KEdit", "OEdit", "PEdit", "Nedit", "MiEdit", "MeEdit",
+                    "ToEdit"},
+    .clearButton = "bsSkinButton1",
+    .aboutButton = "PNGButton1",
+    .finderBox = "bsSkinGroupBox23",
+    .finderCaptions = {"bsSkinStdLabel135", "bsSkinStdLabel136", "bsSkinStdLabel137"},
+    .finderEdit = "EditOhm",
+    .finderCombo = "ComboBox",
+    .finderImage = "Image5",
+    .resultStyle = 0,
+}));
+
+constexpr ColourPanelRow kPanels[] = {
     {"Panel12", 1, Siyah, 20, 54},       {"Panel13", 1, Kahverengi, 20, 71},
     {"Panel14", 1, Kirmizi, 20, 88},     {"Panel15", 1, Turuncu, 20, 105},
     {"Panel16", 1, Sari, 20, 122},       {"Panel17", 1, Yesil, 20, 139},
@@ -74,75 +86,32 @@ constexpr PanelRow kPanels[] = {
     {"Panel102", 4, Yesil, 311, 88},     {"Panel103", 4, Mavi, 311, 105},
     {"Panel104", 4, Mor, 311, 122},      {"Panel105", 4, Gri, 311, 139},
     {"Panel39", 4, Altin, 311, 156},     {"Panel42", 4, Gumus, 311, 173},
-    {"Panel43", 4, Renksiz, 311, 190},
+    {"Panel43", 4, Renksiz, 311, 190, Bevel::RaisedLowered},
 };
 // clang-format on
 static_assert(std::size(kPanels) == 38);
+static_assert(widgets::tableSound(kControls, kPanels));
 
-const resistor::ResistorLayout kLayout{
+const ResistorLayout kLayout{
+    .table = "four-band page",
     .digitBands = 2,
     .controls = kControls,
     .panels = kPanels,
-    .grid = "bsSkinGroupBox2",
     .panelWidth = 82,
-    .resultsGroup = "bsSkinGroupBox3",
-    .finderBox = "bsSkinGroupBox23",
-    .bars = {"Panel4", "Panel5", "Panel6", "Panel7"},
-    .markers = {"plabel4", "bsSkinStdLabel108", "bsSkinStdLabel109", "bsSkinStdLabel110"},
-    .labels = {"label1", "label2", "label3", "label4"},
-    .bandEdits = {"edit1", "edit2", "edit3"},
-    .resultEdits = {"GEdit", "MEdit", "KEdit", "OEdit", "PEdit", "Nedit", "MiEdit", "MeEdit",
-                    "ToEdit"},
-    .finderCaptions = {"bsSkinStdLabel135", "bsSkinStdLabel136", "bsSkinStdLabel137"},
-    .finderEdit = "EditOhm",
-    .finderCombo = "ComboBox",
-    .finderImage = "Image5",
-    .clearButton = "bsSkinButton1",
-    .aboutButton = "PNGButton1",
     // The four-band code has no multiplier above Mavi, so a ninth digit could only mislead.
     .finderMaxLength = 8,
-    .resultStyle = 0,
     .fiveBandTolerances = false,
+    .emptyFinderResetsTolerance = false,
 };
 
 } // namespace
 
+const ResistorLayout &FourBandPage::layout() { return kLayout; }
+
 FourBandPage::FourBandPage(QWidget *parent) : ResistorPage(kLayout, parent) {
-    connect(m_finderEdit, &QLineEdit::textChanged, this, &FourBandPage::EditOhmChange);
-    connect(m_finderCombo, &QComboBox::currentIndexChanged, this, &FourBandPage::ComboBoxChange);
-    // bsSkinButton1Click
-    connect(findChild<QPushButton *>(QStringLiteral("bsSkinButton1")), &QPushButton::clicked, this,
-            &FourBandPage::Temizlik);
+    connect(finderEdit(), &QLineEdit::textChanged, this, &FourBandPage::EditOhmChange);
+    connect(finderCombo(), &QComboBox::currentIndexChanged, this, &FourBandPage::ComboBoxChange);
+    connect(clearButton(), &QAbstractButton::clicked, this, &FourBandPage::Temizlik);
 }
 
-void FourBandPage::ClearFourBandTab() { clearBands(); }
-
-void FourBandPage::Temizle() {
-    if (m_finderEdit->text().isEmpty())
-        return;
-    resetToleranceChoice();
-    ClearFourBandTab();
-    ui::writeText(m_finderEdit, {});
-    hideBars();
-}
-
-void FourBandPage::Temizlik() {
-    resetToleranceChoice();
-    ui::writeText(m_labels[toleranceBand()], {});
-    ui::writeText(m_finderEdit, {});
-    ClearFourBandTab();
-    hideBars();
-}
-
-void FourBandPage::EditOhmChange() {
-    const QString text = m_finderEdit->text();
-    if (!text.isEmpty()) {
-        writeFinderBands(text);
-        return;
-    }
-    // Bars, labels, band and result edits empty; unlike the five-band box, the tolerance item
-    // stays chosen.
-    clearBands();
-}
-
-void FourBandPage::ComboBoxChange() { applyToleranceChoice(); }
+} // namespace resistor

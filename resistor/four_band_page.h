@@ -1,25 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four-band page: two digit bands, a multiplier and a tolerance, read by clicks or found
 // from a typed value.
 #pragma once
 
 #include "resistor_page.h"
 
-class FourBandPage : public resistor::ResistorPage {
+namespace resistor {
+
+class FourBandPage final : public ResistorPage {
     Q_OBJECT
 public:
     explicit FourBandPage(QWidget *parent = nullptr);
+    static const ResistorLayout &layout();
 
-    void clearReading() override { ClearFourBandTab(); }
-
-    void ClearFourBandTab();
+    void ClearFourBandTab() { clearReading(); }
     // Empties the finder and the page, but only when the finder holds a value.
-    void Temizle();
-    // The "Temizle" button: empties finder and page unconditionally.
-    void Temizlik();
+    void Temizle() { clearIfFinderUsed(); }
+    // The "Temizle" button (bsSkinButton1Click): empties finder and page unconditionally.
+    void Temizlik() { clearFinderAndPage(); }
 
-    void EditOhmChange();
-    void ComboBoxChange();
-
-protected:
-    void beforeColourClick() override { Temizle(); }
+    // Emptied by hand, the value box clears the page but keeps the tolerance choice.
+    void EditOhmChange() { finderChanged(); }
+    void ComboBoxChange() { toleranceChosen(); }
 };
+
+} // namespace resistor

@@ -16,20 +16,21 @@
 
 class Window {
 public:
-    Window() : m_window(std::make_unique<TDirenc>()) {
+    Window() : m_window(std::make_unique<app::TDirenc>()) {
         m_window->show();
         // A show may not reach an offscreen window as exposed; the window's own work does not
         // depend on it.
         (void)QTest::qWaitForWindowExposed(m_window.get(), 1000);
     }
 
-    TDirenc &window() { return *m_window; }
+    app::TDirenc &window() { return *m_window; }
 
+    // The control of the main window named name (the About window has names of its own).
     template <class T = QWidget> T *get(const char *name) const {
-        auto *w = m_window->findChild<T *>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no control named %s", name);
-        return w;
+        return only<T>(m_window.get(), name);
+    }
+    template <class T = QWidget> T *about(const char *name) const {
+        return only<T>(get<QWidget>("Form2"), name);
     }
 
     // The text a control shows: an edit's text, a label's caption, a combo box's current text.
@@ -79,7 +80,20 @@ public:
     static void waitTicks() { QTest::qWait(600); }
 
 private:
-    std::unique_ptr<TDirenc> m_window;
+    template <class T> static T *only(QWidget *window, const char *name) {
+        T *found = nullptr;
+        for (T *w : window->findChildren<T *>(QString::fromLatin1(name)))
+            if (w->window() == window || (w->isWindow() && w->parentWidget() == window)) {
+                if (found)
+                    qFatal("two controls named %s", name);
+                found = w;
+            }
+        if (!found)
+            qFatal("no control named %s", name);
+        return found;
+    }
+
+    std::unique_ptr<app::TDirenc> m_window;
 };
 
 inline QColor rgb(unsigned value) { return QColor::fromRgb(value); }

@@ -239,7 +239,7 @@ private slots:
         QCOMPARE(m->get<QComboBox>("combobox2")->count(), colours);
         QCOMPARE(m->text("combobox2"), first);
         const QImage shown = m->get<QLabel>("Image6")->pixmap().toImage();
-        QCOMPARE(shown, ui::picture(picture, true).toImage());
+        QCOMPARE(shown, widgets::picture(picture, true).toImage());
         QCOMPARE(shown.size(), QImage(":/" + picture).size());
     }
 

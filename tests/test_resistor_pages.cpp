@@ -441,16 +441,21 @@ private slots:
         QVERIFY(allEmpty(kFourResults) && allEmpty(kFiveResults));
     }
 
-    void stripsEveryWriter() {
+    // Kilo, mega and giga reach their boxes without trailing zeros (a bare "0" for a value that
+    // rounds away), and the next tick's equal texts raise no change.
+    void resultsWithoutTrailingZeros() {
+        m->clickAll({"Panel16", "Panel29", "Panel34"});
+        m->window().Timer1Timer();
         auto *kilo = m->get<QLineEdit>("KEdit");
-        kilo->setText(QStringLiteral("4,7000000000"));
         QCOMPARE(kilo->text(), QStringLiteral("4,7"));
         QSignalSpy changes(kilo, &QLineEdit::textChanged);
-        kilo->setText(QStringLiteral("4,7"));
+        m->window().Timer1Timer();
         QCOMPARE(changes.count(), 0);
-        auto *giga = m->get<QLineEdit>("GGedit");
-        giga->setText(QStringLiteral("0,0000000000"));
-        QCOMPARE(giga->text(), QStringLiteral("0"));
+        m->showPage(1);
+        m->clickAll({"Panel56", "Panel66", "Panel92", "Panel83"});
+        m->window().Timer2Timer();
+        QCOMPARE(m->texts({"GGedit", "MMEdit", "OOedit"}),
+                 (QStringList{"0", "0,00000001", "0,01"}));
     }
 
     void markers() {

@@ -50,7 +50,7 @@ class Soak : public QObject {
     Q_OBJECT
     std::unique_ptr<Window> m;
     QRandomGenerator rng{20261215};
-    QList<ColourPanel *> panels;
+    QList<widgets::ColourPanel *> panels;
 
     QString randomText() {
         static const QString alphabet = QStringLiteral("0123456789012345abcXYZ ,.-+٤٧４ıŞ€\t");
@@ -134,7 +134,7 @@ class Soak : public QObject {
     }
 
     void tick() {
-        TDirenc &w = m->window();
+        app::TDirenc &w = m->window();
         w.Timer1Timer();
         w.Timer2Timer();
         w.Timer5Timer();
@@ -183,7 +183,7 @@ private slots:
 
     void randomUse() {
         m = std::make_unique<Window>();
-        panels = m->window().findChildren<ColourPanel *>();
+        panels = m->window().findChildren<widgets::ColourPanel *>();
         QCOMPARE(panels.size(), 38 + 48 + 29);
         const qint64 createdKiB = residentKiB();
         qint64 warmKiB = createdKiB; // once caches (glyphs, clipboard, completer) have filled

@@ -2,6 +2,12 @@
 // on its own.
 #include "fixture.h"
 
+#include "app/about_window.h"
+#include "capacitor/polyester_page.h"
+#include "capacitor/trimmer_page.h"
+#include "resistor/five_band_page.h"
+#include "resistor/four_band_page.h"
+
 #include <QDialog>
 #include <QGroupBox>
 #include <QTabBar>
@@ -15,7 +21,7 @@ private slots:
     void cleanup() { m.reset(); }
 
     void frame() {
-        TDirenc &w = m->window();
+        app::TDirenc &w = m->window();
         QCOMPARE(w.windowTitle(), QStringLiteral("Vakro v2.1"));
         QCOMPARE(w.size(), QSize(675, 427));
         QCOMPARE(w.minimumSize(), w.maximumSize());
@@ -82,27 +88,86 @@ private slots:
         QCOMPARE(about->size(), QSize(420, 526));
         QCOMPARE(about->minimumSize(), about->maximumSize());
         QVERIFY(about->windowIcon().cacheKey() != m->window().windowIcon().cacheKey());
-        auto group = [about](const char *name) {
-            return about->findChild<QGroupBox *>(QString::fromLatin1(name))->title();
-        };
+        auto group = [this](const char *name) { return m->about<QGroupBox>(name)->title(); };
         QCOMPARE(group("bsSkinGroupBox1"), QStringLiteral("...::  Vakro v2.1  ::..."));
         QCOMPARE(group("bsSkinGroupBox2"), QStringLiteral("...:: Açıklamalar ::..."));
-        const QStringList features =
-            about->findChild<QLabel *>(QStringLiteral("FeatureList"))->text().split('\n');
+        const QStringList features = m->about<QLabel>("FeatureList")->text().split('\n');
         QCOMPARE(features.size(), 18);
         QCOMPARE(features[0],
                  QStringLiteral("     Verilen Renklere Göre Direncin Değerini Ohm'un Ast ve Üst "));
         QCOMPARE(features[8],
                  QStringLiteral("     Polyester Kondansatörün Değerlerini pF,nF,µF Cinsinden,"));
         QCOMPARE(features[17], QStringLiteral("Kapasitesini ve Çalışma Gerilimini Gösterir."));
-        QCOMPARE(
-            about->findChild<QLabel *>(QStringLiteral("ContentLabel"))->text().section('\n', 0, 0),
-            QString(27, ' ') + QStringLiteral("4 ve 5 Bantlı Dirençlerin"));
+        QCOMPARE(m->about<QLabel>("ContentLabel")->text().section('\n', 0, 0),
+                 QString(27, ' ') + QStringLiteral("4 ve 5 Bantlı Dirençlerin"));
         QStringList numbers;
         for (auto *l : about->findChildren<QLabel *>())
             if (l->text().endsWith(QStringLiteral(")-")))
                 numbers << l->text();
         QCOMPARE(numbers.size(), 10);
+    }
+
+    // Every named row of every table is built exactly once, in its own window, under the parent
+    // its row names (a page's own rows under the page).
+    void everyTableRowBuiltOnce_data() {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<const void *>("rows");
+        QTest::addColumn<qsizetype>("count");
+        QTest::addColumn<const void *>("panels");
+        QTest::addColumn<qsizetype>("panelCount");
+        auto row = [](const char *name, const char *root, std::span<const widgets::ControlRow> c,
+                      std::span<const widgets::ColourPanelRow> p) {
+            QTest::newRow(name) << QString::fromLatin1(root) << static_cast<const void *>(c.data())
+                                << qsizetype(c.size()) << static_cast<const void *>(p.data())
+                                << qsizetype(p.size());
+        };
+        row("four-band page", "bsSkinTabSheet1", resistor::FourBandPage::layout().controls,
+            resistor::FourBandPage::layout().panels);
+        row("five-band page", "bsSkinTabSheet2", resistor::FiveBandPage::layout().controls,
+            resistor::FiveBandPage::layout().panels);
+        row("polyester page", "bsSkinTabSheet3", capacitor::PolyesterPage::controlRows(),
+            capacitor::PolyesterPage::panelRows());
+        row("trimmer page", "bsSkinTabSheet7", capacitor::TrimmerPage::controlRows(), {});
+        row("About window", "Form2", app::TForm2::controlRows(), {});
+    }
+    void everyTableRowBuiltOnce() {
+        QFETCH(QString, root);
+        QFETCH(const void *, rows);
+        QFETCH(qsizetype, count);
+        QFETCH(const void *, panels);
+        QFETCH(qsizetype, panelCount);
+        QWidget *top = root == QLatin1String("Form2") ? m->get("Form2") : &m->window();
+        QWidget *page = m->get(root.toLatin1().constData());
+        // The nearest ancestor with a name of ours (Qt's own helpers are named "qt_...").
+        auto namedParent = [](const QWidget *w) {
+            for (w = w->parentWidget(); w; w = w->parentWidget())
+                if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                    return w->objectName();
+            return QString();
+        };
+        auto once = [&](const char *name) -> QWidget * {
+            QList<QWidget *> found;
+            for (QWidget *w : top->findChildren<QWidget *>(QString::fromLatin1(name)))
+                if (w->window() == top)
+                    found << w;
+            if (found.size() != 1)
+                qWarning("%s found %d times", name, int(found.size()));
+            return found.size() == 1 ? found[0] : nullptr;
+        };
+        for (const auto &r : std::span(static_cast<const widgets::ControlRow *>(rows),
+                                       static_cast<std::size_t>(count))) {
+            if (!r.name)
+                continue;
+            QWidget *w = once(r.name);
+            QVERIFY2(w, r.name);
+            QCOMPARE(namedParent(w), r.parent ? QString::fromLatin1(r.parent) : page->objectName());
+        }
+        for (const auto &p : std::span(static_cast<const widgets::ColourPanelRow *>(panels),
+                                       static_cast<std::size_t>(panelCount))) {
+            QWidget *w = once(p.name);
+            QVERIFY2(w, p.name);
+            QVERIFY2(qobject_cast<QGroupBox *>(w->parentWidget()), p.name);
+        }
     }
 
     void picturesAreCompiledIn() {

@@ -32,7 +32,7 @@ void click(QWidget &w, const char *name) {
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs"));
-    TDirenc w;
+    app::TDirenc w;
     w.show();
     auto *tabs = w.findChild<QTabWidget *>(QStringLiteral("bsSkinPageControl1"));
     int failures = 0;

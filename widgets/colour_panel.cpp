@@ -1,6 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "colour_panel.h"
 
+#include "control_table.h"
+
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace widgets {
 
 ColourPanel::ColourPanel(QWidget *parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
 
@@ -14,36 +21,85 @@ void ColourPanel::setCaptionColour(const QColor &colour) {
     setPalette(p);
 }
 
-void ColourPanel::setFramed(bool framed) {
-    m_framed = framed;
+void ColourPanel::setBevel(Bevel bevel) {
+    m_bevel = bevel;
     update();
+}
+
+void ColourPanel::stack(ColourPanel *upper, ColourPanel *lower) {
+    upper->m_below = lower;
+    lower->m_above = upper;
 }
 
 void ColourPanel::paintEvent(QPaintEvent *) {
     QPainter p(this);
     const QRect r = rect();
     p.fillRect(r, fill());
-    if (m_framed) {
-        // An outer raised edge with a lowered one inside it.
-        const QColor light = palette().color(QPalette::Light);
-        const QColor dark = palette().color(QPalette::Dark);
-        auto edge = [&](QRect e, const QColor &topLeft, const QColor &bottomRight) {
-            p.setPen(topLeft);
-            p.drawLine(e.topLeft(), e.topRight());
-            p.drawLine(e.topLeft(), e.bottomLeft());
-            p.setPen(bottomRight);
-            p.drawLine(e.bottomLeft(), e.bottomRight());
-            p.drawLine(e.topRight(), e.bottomRight());
-        };
+    const QColor light = palette().color(QPalette::Light);
+    const QColor dark = palette().color(QPalette::Dark);
+    auto edge = [&](QRect e, const QColor &topLeft, const QColor &bottomRight) {
+        p.setPen(topLeft);
+        p.drawLine(e.topLeft(), e.topRight());
+        p.drawLine(e.topLeft(), e.bottomLeft());
+        p.setPen(bottomRight);
+        p.drawLine(e.bottomLeft(), e.bottomRight());
+        p.drawLine(e.topRight(), e.bottomRight());
+    };
+    if (m_bevel == Bevel::RaisedLowered)
         edge(r, light, dark);
+    if (m_bevel != Bevel::None)
         edge(r.adjusted(1, 1, -1, -1), dark, light);
-    }
     // Captions are bold whatever the grid's font; set here, it costs no relayout per panel.
     QFont bold = font();
     bold.setBold(true);
     p.setFont(bold);
-    p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(r.adjusted(m_framed ? 2 : 1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+    const QColor caption = palette().color(QPalette::WindowText);
+    p.setPen(caption);
+    p.drawText(r.adjusted(m_bevel == Bevel::None ? 1 : 2, 0, 0, 0),
+               Qt::AlignLeft | Qt::AlignVCenter, text());
+    // Panels take no click focus, so a focus mark always means the keyboard put it here.
+    if (hasFocus()) {
+        QPen dotted(caption, 1, Qt::DotLine);
+        p.setPen(dotted);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(2, 2, -3, -3));
+    }
+}
+
+void ColourPanel::keyPressEvent(QKeyEvent *event) {
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    switch (plain ? event->key() : Qt::Key_unknown) {
+    case Qt::Key_Up:
+        passFocusTo(m_above);
+        return;
+    case Qt::Key_Down:
+        passFocusTo(m_below);
+        return;
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        ColourPanel *end = this;
+        while (ColourPanel *next = event->key() == Qt::Key_Home ? end->m_above : end->m_below)
+            end = next;
+        passFocusTo(end);
+        return;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        click();
+        return;
+    default:
+        // Space clicks as for any button; other keys mean nothing on a colour column.
+        QAbstractButton::keyPressEvent(event);
+    }
+}
+
+// The column keeps one Tab stop: the panel that has the focus.
+void ColourPanel::passFocusTo(ColourPanel *panel) {
+    if (!panel || panel == this)
+        return;
+    panel->setFocusPolicy(Qt::TabFocus);
+    panel->setFocus(Qt::TabFocusReason);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void setPanelFill(QWidget *panel, const QColor &fill) {
@@ -57,23 +113,36 @@ void setPanelFill(QWidget *panel, const QColor &fill) {
 
 QColor panelFill(const QWidget *panel) { return panel->palette().color(QPalette::Window); }
 
-void buildColourGrid(
-    QWidget *grid, std::span<const ColourPanelRow> rows,
-    const std::function<int(int band)> &widthOfBand,
-    const std::function<void(const ColourPanelRow &, const ColourPanel *)> &onClick) {
+QList<ColourPanel *>
+buildColourGrid(QWidget *grid, std::span<const ColourPanelRow> rows,
+                const std::function<int(int band)> &widthOfBand,
+                const std::function<void(const ColourPanelRow &, const ColourPanel *)> &onClick) {
+    QList<ColourPanel *> panels;
+    ColourPanel *above = nullptr;
+    int band = 0;
     for (const ColourPanelRow &row : rows) {
         const codes::BandColour &c = codes::ColourTable[row.colour];
         auto *panel = new ColourPanel(grid);
         panel->setObjectName(QString::fromLatin1(row.name));
-        panel->setText(QString::fromUtf8(c.panelCaption.data(), c.panelCaption.size()));
+        panel->setText(qs(c.panelCaption));
         panel->setFill(QColor::fromRgb(c.fillRgb));
         panel->setCaptionColour(QColor::fromRgb(c.captionRgb));
-        panel->setFramed(row.colour == codes::Renksiz);
-        panel->setAccessibleName(QStringLiteral("%1. bant: %2")
-                                     .arg(row.band)
-                                     .arg(QString::fromUtf8(c.name.data(), c.name.size())));
+        panel->setBevel(row.bevel);
+        panel->setAccessibleName(QStringLiteral("%1. bant: %2").arg(row.band).arg(qs(c.name)));
         panel->setGeometry(row.x, row.y, widthOfBand(row.band), 17);
+        if (row.band == band) {
+            ColourPanel::stack(above, panel);
+        } else {
+            // The top panel of each column is its Tab stop.
+            panel->setFocusPolicy(Qt::TabFocus);
+            band = row.band;
+        }
+        above = panel;
         QObject::connect(panel, &ColourPanel::clicked, grid,
                          [onClick, &row, panel] { onClick(row, panel); });
+        panels << panel;
     }
+    return panels;
 }
+
+} // namespace widgets

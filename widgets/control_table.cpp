@@ -1,25 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "control_table.h"
 
-#include "colour_panel.h"
 #include "look.h"
 #include "pictures.h"
 
 #include <QComboBox>
 #include <QCompleter>
 #include <QGroupBox>
+#include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QToolButton>
+#include <QStyleOptionFocusRect>
+#include <QTabWidget>
 #include <utility>
-#include <vector>
 
-namespace ui {
+namespace widgets {
 
 namespace {
 
-class Shape : public QWidget {
+class Shape final : public QWidget {
 public:
     Shape(QWidget *parent, bool circle, QColor fill)
         : QWidget(parent), m_circle(circle), m_fill(fill) {}
@@ -43,6 +45,37 @@ private:
     QColor m_fill;
 };
 
+// A picture that clicks: no frame, no caption, the same unscaled picture whether normal, hovered
+// or pressed. Reached by Tab (never by a click), so its focus mark means the keyboard.
+class ImageButton final : public QAbstractButton {
+public:
+    ImageButton(QWidget *parent, QPixmap picture) : QAbstractButton(parent) {
+        setFocusPolicy(Qt::TabFocus);
+        m_picture = std::move(picture);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.drawPixmap(0, 0, m_picture);
+        if (hasFocus()) {
+            QStyleOptionFocusRect option;
+            option.initFrom(this);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        }
+    }
+    void keyPressEvent(QKeyEvent *event) override {
+        // Enter clicks as Space does, as on any button that has the focus.
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            click();
+        else
+            QAbstractButton::keyPressEvent(event);
+    }
+
+private:
+    QPixmap m_picture;
+};
+
 // Every control states its whole font, so that a group box's caption font (bold, or Arial for
 // the About window's title) does not leak into the controls inside it.
 QFont styledFont(const ControlRow &row) {
@@ -58,20 +91,21 @@ QFont styledFont(const ControlRow &row) {
     return f;
 }
 
+QLabel *plainLabel(const QString &text, QWidget *parent, Qt::Alignment alignment) {
+    auto *l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setAlignment(alignment);
+    return l;
+}
+
 QWidget *create(const ControlRow &row, QWidget *parent) {
     const QString text = QString::fromUtf8(row.text ? row.text : "");
     const Qt::Alignment centred = Qt::AlignCenter;
     switch (row.kind) {
-    case Kind::Label: {
-        auto *l = new QLabel(parent);
-        l->setTextFormat(Qt::PlainText);
-        l->setText(text);
-        if (row.style & Centred)
-            l->setAlignment(centred);
-        else
-            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return l;
-    }
+    case Kind::Label:
+        return plainLabel(text, parent,
+                          (row.style & Centred) ? centred : Qt::AlignLeft | Qt::AlignTop);
     case Kind::Edit: {
         auto *e = new QLineEdit(parent);
         e->setText(text);
@@ -103,14 +137,8 @@ QWidget *create(const ControlRow &row, QWidget *parent) {
     }
     case Kind::Button:
         return new QPushButton(text, parent);
-    case Kind::ImageButton: {
-        auto *b = new QToolButton(parent);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::TabFocus);
-        b->setIcon(QIcon(picture(text, true)));
-        b->setIconSize(QSize(row.w, row.h));
-        return b;
-    }
+    case Kind::ImageButton:
+        return new ImageButton(parent, picture(text, true));
     case Kind::Image: {
         auto *l = new QLabel(parent);
         if (row.text)
@@ -120,15 +148,7 @@ QWidget *create(const ControlRow &row, QWidget *parent) {
         return l;
     }
     case Kind::Panel: {
-        QWidget *p;
-        if (row.text) {
-            auto *l = new QLabel(text, parent);
-            l->setTextFormat(Qt::PlainText);
-            l->setAlignment(centred);
-            p = l;
-        } else {
-            p = new QWidget(parent);
-        }
+        QWidget *p = row.text ? plainLabel(text, parent, centred) : new QWidget(parent);
         if (row.fill != kNoFill)
             setPanelFill(p, QColor::fromRgb(row.fill));
         return p;
@@ -136,21 +156,41 @@ QWidget *create(const ControlRow &row, QWidget *parent) {
     case Kind::Rectangle:
     case Kind::Circle:
         return new Shape(parent, row.kind == Kind::Circle, QColor::fromRgb(row.fill));
+    case Kind::PageControl:
+        return new QTabWidget(parent);
+    case Kind::TabPage: {
+        auto *page = new QWidget;
+        static_cast<QTabWidget *>(parent)->addTab(page, text);
+        return page;
+    }
     }
     return nullptr;
 }
 
 } // namespace
 
-QHash<QString, QWidget *> buildControls(QWidget *root, std::span<const ControlRow> rows) {
+Controls buildControls(QWidget *root, std::span<const ControlRow> rows, const char *table) {
+    Controls built;
+    built.m_table = table;
     QHash<QString, QWidget *> named;
-    std::vector<std::pair<QLabel *, const char *>> captions;
+    std::vector<std::pair<QLabel *, const ControlRow *>> captions;
     for (const ControlRow &row : rows) {
-        QWidget *parent = row.parent ? named.value(QString::fromLatin1(row.parent), root) : root;
+        QWidget *parent = root;
+        if (row.parent) {
+            parent = named.value(QString::fromLatin1(row.parent));
+            if (!parent)
+                qFatal("%s: %s names the unknown parent %s", table, row.name ? row.name : row.text,
+                       row.parent);
+        }
         QWidget *w = create(row, parent);
         if (row.name) {
             w->setObjectName(QString::fromLatin1(row.name));
             named.insert(w->objectName(), w);
+        }
+        if (row.role != 0) {
+            if (built.m_byRole.size() <= static_cast<std::size_t>(row.role))
+                built.m_byRole.resize(static_cast<std::size_t>(row.role) + 1);
+            built.m_byRole[static_cast<std::size_t>(row.role)] = w;
         }
         // Setting a font costs a relayout; most controls inherit theirs already.
         if (const QFont f = styledFont(row); f != w->font())
@@ -160,25 +200,42 @@ QHash<QString, QWidget *> buildControls(QWidget *root, std::span<const ControlRo
             p.setColor(QPalette::WindowText, Qt::red);
             w->setPalette(p);
         }
-        if (row.w > 0 && row.h > 0)
+        if (row.kind == Kind::TabPage) {
+            // The page control places its pages.
+        } else if (row.w > 0 && row.h > 0) {
             w->setGeometry(row.x, row.y, row.w, row.h);
-        else {
+        } else {
             w->adjustSize();
             w->move(row.x, row.y);
         }
         if (row.style & Hidden)
             w->hide();
         if (row.buddy)
-            captions.emplace_back(qobject_cast<QLabel *>(w), row.buddy);
+            captions.emplace_back(static_cast<QLabel *>(w), &row);
     }
     // A caption names the control it labels, so a screen reader reads "KiloOhm : 4,7".
     // Editable combo boxes report their text as their name, so the caption is set as the name.
-    for (const auto &[caption, buddyName] : captions) {
-        QWidget *buddy = named.value(QString::fromLatin1(buddyName));
+    for (const auto &[caption, row] : captions) {
+        QWidget *buddy = named.value(QString::fromLatin1(row->buddy));
+        if (!buddy)
+            qFatal("%s: the caption \"%s\" names the unknown control %s", table, row->text,
+                   row->buddy);
         caption->setBuddy(buddy);
         buddy->setAccessibleName(caption->text());
     }
-    return named;
+    return built;
+}
+
+QWidget *Controls::raw(int role) const {
+    const auto at = static_cast<std::size_t>(role);
+    if (role <= 0 || at >= m_byRole.size() || !m_byRole[at])
+        qFatal("%s: no control has the role %d", m_table, role);
+    return m_byRole[at];
+}
+
+void Controls::wrongKind(int role, const QWidget *w) const {
+    qFatal("%s: the control with the role %d (%s, a %s) is not of the kind its user expects",
+           m_table, role, qPrintable(w->objectName()), w->metaObject()->className());
 }
 
 void writeText(QWidget *control, const QString &text) {
@@ -195,4 +252,9 @@ void writeText(QWidget *control, const QString &text) {
     }
 }
 
-} // namespace ui
+void setTabChain(const QList<QWidget *> &chain) {
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+} // namespace widgets

@@ -1,15 +1,22 @@
-// Builds one-off controls from a geometry table: a row per control with its kind, name, parent,
-// text, place and look. Pages keep their layouts as such tables and find the controls by name.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One-off controls from a geometry table: a row per control with its kind, role, name, parent,
+// text, place and look. A window's table is the one place its controls are written; the code
+// binds to a control through the row's role, never by spelling the name again. The checks below
+// run at compile time over every table; buildControls stops loudly on anything they cannot see.
 #pragma once
 
-#include <QHash>
+#include "colour_panel.h"
+
+#include <QList>
 #include <QString>
+#include <QWidget>
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
-class QWidget;
-
-namespace ui {
+namespace widgets {
 
 enum class Kind {
     Label,       // plain-text label
@@ -23,6 +30,8 @@ enum class Kind {
     Panel,       // plain filled rectangle, or a caption on a fill
     Rectangle,   // drawn rectangle, black outline
     Circle,      // drawn circle, no outline
+    PageControl, // tab widget
+    TabPage,     // page of the page control that is its parent; text is its tab caption
 };
 
 enum Style : unsigned {
@@ -41,8 +50,11 @@ enum Style : unsigned {
 
 inline constexpr std::uint32_t kNoFill = 0xFF000000;
 
+// role: the window's own number for a control its code uses (an enum of the window), or {} (0)
+// for a control nobody touches after building.
 struct ControlRow {
     Kind kind;
+    int role;
     const char *name;   // objectName; nullptr for a caption nobody looks up
     const char *parent; // objectName of an earlier row; nullptr for the root
     const char *text;   // UTF-8, exactly as shown
@@ -53,11 +65,112 @@ struct ControlRow {
     const char *buddy = nullptr;  // labels: the control they caption, for screen readers
 };
 
-// Creates the rows in order under root; returns the named controls by name.
-QHash<QString, QWidget *> buildControls(QWidget *root, std::span<const ControlRow> rows);
+// ---- Compile-time checks over a window's tables ----
+
+namespace check {
+
+// Deliberately not constexpr: a failing check calls one of these, and the compiler stops with
+// its name as the message.
+void a_control_name_is_used_twice();
+void a_parent_is_unknown_or_defined_after_its_child();
+void a_buddy_is_unknown_or_set_on_something_else_than_a_label();
+void a_role_is_bound_to_two_controls();
+
+constexpr bool same(const char *a, const char *b) {
+    return a && b && std::string_view(a) == std::string_view(b);
+}
+
+constexpr int indexOf(std::span<const ControlRow> rows, const char *name) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (same(rows[i].name, name))
+            return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace check
+
+// True for a sound window table; otherwise compilation stops naming the fault: names unique
+// among the controls and colour panels, every parent defined before its children (a page's
+// parent a page control), buddies on labels naming a control of the table, each role bound once.
+constexpr bool tableSound(std::span<const ControlRow> rows,
+                          std::span<const ColourPanelRow> panels = {}) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            if (check::same(rows[i].name, rows[j].name))
+                check::a_control_name_is_used_twice();
+            if (rows[i].role != 0 && rows[i].role == rows[j].role)
+                check::a_role_is_bound_to_two_controls();
+        }
+        for (const auto &p : panels)
+            if (check::same(rows[i].name, p.name))
+                check::a_control_name_is_used_twice();
+        if (rows[i].parent) {
+            const int p = check::indexOf(rows, rows[i].parent);
+            if (p < 0 || p >= static_cast<int>(i) ||
+                (rows[i].kind == Kind::TabPage) !=
+                    (rows[static_cast<std::size_t>(p)].kind == Kind::PageControl))
+                check::a_parent_is_unknown_or_defined_after_its_child();
+        }
+        if (rows[i].buddy &&
+            (rows[i].kind != Kind::Label || check::indexOf(rows, rows[i].buddy) < 0))
+            check::a_buddy_is_unknown_or_set_on_something_else_than_a_label();
+    }
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        for (std::size_t j = i + 1; j < panels.size(); ++j)
+            if (check::same(panels[i].name, panels[j].name))
+                check::a_control_name_is_used_twice();
+    return true;
+}
+
+// A table made of parts (the shared rows of the resistor pages), joined at compile time.
+template <std::size_t A, std::size_t B>
+constexpr std::array<ControlRow, A + B> join(const std::array<ControlRow, A> &a,
+                                             const std::array<ControlRow, B> &b) {
+    std::array<ControlRow, A + B> out{};
+    for (std::size_t i = 0; i < A; ++i)
+        out[i] = a[i];
+    for (std::size_t i = 0; i < B; ++i)
+        out[A + i] = b[i];
+    return out;
+}
+
+// ---- Building ----
+
+// The built controls of one table, by role.
+class Controls {
+public:
+    // The control bound to role; stops the program when there is none or it is not a T.
+    template <class T = QWidget> T *at(int role) const {
+        QWidget *w = raw(role);
+        auto *t = qobject_cast<T *>(w);
+        if (!t)
+            wrongKind(role, w);
+        return t;
+    }
+
+private:
+    friend Controls buildControls(QWidget *, std::span<const ControlRow>, const char *);
+    QWidget *raw(int role) const;
+    [[noreturn]] void wrongKind(int role, const QWidget *w) const;
+
+    const char *m_table = "";
+    std::vector<QWidget *> m_byRole;
+};
+
+// Creates the rows in order under root. table names the table in the messages of a faulty row
+// (unknown parent or buddy), which stop the program.
+Controls buildControls(QWidget *root, std::span<const ControlRow> rows, const char *table);
 
 // Writes a text only when it differs, so repeated writes of the same reading cost no repaint and
 // keep the user's selection in the box.
 void writeText(QWidget *control, const QString &text);
 
-} // namespace ui
+// Puts the controls into the keyboard's Tab order in the order given.
+void setTabChain(const QList<QWidget *> &chain);
+
+// Our constant texts are UTF-8 views.
+inline QString qs(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace widgets

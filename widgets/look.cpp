@@ -1,19 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "look.h"
+
+#include "pictures.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
-#include <QStyleOptionTab>
 #include <QWidget>
 
-namespace ui {
+namespace widgets {
 
 namespace {
 
-// Fusion, with the 20-pixel tab rows the page layouts assume.
-class VakroStyle : public QProxyStyle {
+// Fusion, with the 20-pixel tab rows the page layouts assume, and drop-down lists that open
+// below their box and scroll past eight rows (Fusion would open every list at its full length).
+class VakroStyle final : public QProxyStyle {
 public:
     VakroStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
@@ -23,6 +27,13 @@ public:
         if (type == CT_TabBarTab)
             s.setHeight(20);
         return s;
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
@@ -52,4 +63,17 @@ void applyLook(QWidget *window) {
     window->setFont(f);
 }
 
-} // namespace ui
+void setUpFixedWindow(QWidget *window, const QString &caption, const QString &iconPicture,
+                      QSize size) {
+    // A frame with a caption and a close button only. Without WindowSystemMenuHint the X11
+    // window manager is asked for no menu button, which is where it draws the icon.
+    window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    applyLook(window);
+    window->setWindowTitle(caption);
+    window->setWindowIcon(QIcon(picture(iconPicture, false)));
+    window->setFixedSize(size);
+}
+
+} // namespace widgets

@@ -1,14 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One look for both windows: the Fusion style, a light button-face palette, and the fonts the
 // layout was drawn for, mapped to installed metric-compatible ones.
 #pragma once
 
-class QString;
+#include <QSize>
+#include <QString>
+
 class QWidget;
 
-namespace ui {
+namespace widgets {
 
 // Sets style, palette and default font on a top-level window. Safe to call for every window.
 void applyLook(QWidget *window);
+
+// A window of a fixed size with a close button only: the look, caption, icon and size. The
+// window manager is asked for no system menu, so no icon is drawn in the caption bar.
+void setUpFixedWindow(QWidget *window, const QString &caption, const QString &iconPicture,
+                      QSize size);
 
 // The installed family for "MS Sans Serif" and for "Arial": the font itself where installed,
 // else Liberation Sans, which keeps their metrics. Naming an installed family directly spares
@@ -16,4 +24,4 @@ void applyLook(QWidget *window);
 QString sansFamily();
 QString arialFamily();
 
-} // namespace ui
+} // namespace widgets

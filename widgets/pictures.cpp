@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures.h"
 
 #include <QFile>
@@ -5,7 +6,7 @@
 #include <QImage>
 #include <QPixmapCache>
 
-namespace ui {
+namespace widgets {
 
 namespace {
 
@@ -41,4 +42,4 @@ QPixmap picture(const QString &name, bool transparentWhite) {
     return pix;
 }
 
-} // namespace ui
+} // namespace widgets

@@ -108,7 +108,7 @@ void TForm2::showEvent(QShowEvent *event) {
     const QWidget *anchor = parentWidget() ? parentWidget() : this;
     if (const QScreen *screen =
             anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen()) {
-        QRect frame(QPoint(), size());
+        QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }

@@ -76,7 +76,17 @@ public:
     }
     void showPage(int index) { get<QTabWidget>("bsSkinPageControl1")->setCurrentIndex(index); }
 
-    // Longer than one tick of the computing timers.
+    // One tick of every timer, run directly: what the real timers do within 250 ms.
+    void tick() {
+        app::TDirenc &w = *m_window;
+        w.Timer1Timer();
+        w.Timer2Timer();
+        w.Timer5Timer();
+        w.Timer6Timer();
+        w.Timer7Timer();
+    }
+
+    // Longer than one tick of the computing timers, for the tests that prove the real timers run.
     static void waitTicks() { QTest::qWait(600); }
 
 private:

@@ -87,6 +87,10 @@ void ColourPanel::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Enter:
         click();
         return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // A button would pass the focus on; in a column these keys mean nothing.
+        return;
     default:
         // Space clicks as for any button; other keys mean nothing on a colour column.
         QAbstractButton::keyPressEvent(event);

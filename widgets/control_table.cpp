@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionFocusRect>
+#include <QTabBar>
 #include <QTabWidget>
 #include <utility>
 
@@ -156,8 +157,12 @@ QWidget *create(const ControlRow &row, QWidget *parent) {
     case Kind::Rectangle:
     case Kind::Circle:
         return new Shape(parent, row.kind == Kind::Circle, QColor::fromRgb(row.fill));
-    case Kind::PageControl:
-        return new QTabWidget(parent);
+    case Kind::PageControl: {
+        // Such a page control's tab row lies out of sight; it takes no Tab stop either.
+        auto *pages = new QTabWidget(parent);
+        pages->tabBar()->setFocusPolicy(Qt::NoFocus);
+        return pages;
+    }
     case Kind::TabPage: {
         auto *page = new QWidget;
         static_cast<QTabWidget *>(parent)->addTab(page, text);
@@ -253,8 +258,18 @@ void writeText(QWidget *control, const QString &text) {
 }
 
 void setTabChain(const QList<QWidget *> &chain) {
+    // Qt orders only widgets that take the focus; a colour column's other panels are placed too,
+    // for when the column's stop moves to them.
+    QList<Qt::FocusPolicy> policies;
+    for (QWidget *w : chain) {
+        policies << w->focusPolicy();
+        if (w->focusPolicy() == Qt::NoFocus)
+            w->setFocusPolicy(Qt::TabFocus);
+    }
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+    for (qsizetype i = 0; i < chain.size(); ++i)
+        chain[i]->setFocusPolicy(policies[i]);
 }
 
 } // namespace widgets

@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <QWindow>
 
 namespace widgets {
 
@@ -34,6 +35,24 @@ public:
         if (hint == SH_ComboBox_Popup)
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// Qt adds the system menu to any window with a close button, again whenever it creates the
+// native window; taken off the native window before it is mapped, it never reaches the window
+// manager.
+class WithoutSystemMenu final : public QObject {
+public:
+    explicit WithoutSystemMenu(QWidget *window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show)
+            if (QWindow *native = static_cast<QWidget *>(watched)->windowHandle())
+                native->setFlags(native->flags() & ~Qt::WindowSystemMenuHint);
+        return false;
     }
 };
 
@@ -65,11 +84,12 @@ void applyLook(QWidget *window) {
 
 void setUpFixedWindow(QWidget *window, const QString &caption, const QString &iconPicture,
                       QSize size) {
-    // A frame with a caption and a close button only. Without WindowSystemMenuHint the X11
-    // window manager is asked for no menu button, which is where it draws the icon.
+    // A frame with a caption and a close button only. Without a system menu the X11 window
+    // manager is asked for no menu button, which is where it draws the icon.
     window->setWindowFlags((window->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::MSWindowsFixedSizeDialogHint);
+    new WithoutSystemMenu(window);
     applyLook(window);
     window->setWindowTitle(caption);
     window->setWindowIcon(QIcon(picture(iconPicture, false)));

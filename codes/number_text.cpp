@@ -161,18 +161,19 @@ std::string StripTrailingZeros(std::string_view text) {
 }
 
 double readCommaNumber(std::string_view text) {
-    // "." groups thousands here; it never separates a fraction.
-    if (text.find('.') != std::string_view::npos)
+    const auto comma = text.find(',');
+    const auto isDigits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (!isDigits(text.substr(0, comma)) ||
+        (comma != std::string_view::npos && !isDigits(text.substr(comma + 1))))
         return 0;
     std::string s(text);
-    for (char &c : s)
-        if (c == ',')
-            c = '.';
+    if (comma != std::string_view::npos)
+        s[comma] = '.';
     double value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
-        return 0;
-    return value;
+    std::from_chars(s.data(), s.data() + s.size(), value);
+    return std::isfinite(value) ? value : 0;
 }
 
 } // namespace codes

@@ -19,8 +19,8 @@ std::string groupedNumberText(double x);
 // "4,7000000000" -> "4,7", "0,0000000000" -> "0", "4700" -> "4700".
 std::string StripTrailingZeros(std::string_view text);
 
-// Reads a number written with the decimal comma ("0,01", "047"). Text that is not such a number
-// reads as 0.
+// Reads a band text: ASCII digits, optionally a "," and more digits ("0,01", "047", "1000000").
+// Anything else reads as 0: a sign, an exponent, a point, a blank, a bare or second ",".
 double readCommaNumber(std::string_view text);
 
 } // namespace codes

@@ -1,5 +1,6 @@
-// The shared offscreen fixture: the real main window, found-by-name controls, and the user's
-// gestures on them.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shared offscreen fixture: the real main window, found-by-name controls, the user's gestures
+// on them, and the timers' ticks run directly.
 #pragma once
 
 #include "app/main_window.h"
@@ -14,9 +15,18 @@
 #include <QTest>
 #include <memory>
 
+// The test programs run offscreen unless told otherwise, also when started by hand on a machine
+// without a display. Set before main() builds the application.
+inline const bool kOffscreenByDefault = [] {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}();
+
 class Window {
 public:
-    Window() : m_window(std::make_unique<app::TDirenc>()) {
+    // Any warning fails the test, those raised while the window is built included.
+    Window() : m_window((failOnWarnings(), std::make_unique<app::TDirenc>())) {
         m_window->show();
         // A show may not reach an offscreen window as exposed; the window's own work does not
         // depend on it.
@@ -90,6 +100,7 @@ public:
     static void waitTicks() { QTest::qWait(600); }
 
 private:
+    static void failOnWarnings() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
     template <class T> static T *only(QWidget *window, const char *name) {
         T *found = nullptr;
         for (T *w : window->findChildren<T *>(QString::fromLatin1(name)))

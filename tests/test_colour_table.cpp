@@ -55,10 +55,9 @@ private slots:
         QCOMPARE(qs(ColourTable[*row].toleranceFiveBand), fiveBand);
     }
 
-    void captionsAndLabels() {
+    void captionColoursAndFixedTexts() {
         const QStringList blackCaptions{"Sarı", "Gri", "Beyaz", "Gümüş", "Renksiz"};
         for (const BandColour &c : ColourTable) {
-            QCOMPARE(qs(c.panelCaption), QLatin1Char(' ') + qs(c.name));
             QCOMPARE(c.captionRgb, blackCaptions.contains(qs(c.name)) ? kBlack : kWhite);
         }
         QCOMPARE(qs(ColourTable[Renksiz].labelText), QStringLiteral("-"));

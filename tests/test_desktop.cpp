@@ -76,13 +76,15 @@ private slots:
 
     void resultReadsWithItsValue() {
         m->clickAll({"Panel16", "Panel29", "Panel34"});
-        QTRY_COMPARE(m->text("KEdit"), QStringLiteral("4,7"));
+        m->tick();
+        QCOMPARE(m->text("KEdit"), QStringLiteral("4,7"));
         QCOMPARE(accessible(m->get("KEdit"), QAccessible::Value), QStringLiteral("4,7"));
     }
 
     void resultsCanBeCopied() {
         m->clickAll({"Panel16", "Panel29", "Panel34"});
-        QTRY_COMPARE(m->text("OEdit"), QStringLiteral("4700"));
+        m->tick();
+        QCOMPARE(m->text("OEdit"), QStringLiteral("4700"));
         auto *ohm = m->get<QLineEdit>("OEdit");
         QVERIFY(ohm->isReadOnly());
         QTest::mouseDClick(ohm, Qt::LeftButton); // selects the number
@@ -90,7 +92,7 @@ private slots:
         QTest::keyClick(ohm, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("4700"));
         // The selection survives the timer's later ticks, which rewrite nothing equal.
-        Window::waitTicks();
+        m->tick();
         QCOMPARE(ohm->selectedText(), QStringLiteral("4700"));
         // The context menu offers Copy for the selection.
         std::unique_ptr<QMenu> menu(ohm->createStandardContextMenu());

@@ -158,6 +158,15 @@ private slots:
         QTest::newRow("comma alone") << "," << 0.0;
         QTest::newRow("letters") << "4x" << 0.0;
         QTest::newRow("point is not the separator") << "0.1" << 0.0;
+        QTest::newRow("large multiplier") << "1000000" << 1e6;
+        QTest::newRow("exponent") << "1e3" << 0.0;
+        QTest::newRow("comma and exponent") << "4,7e2" << 0.0;
+        QTest::newRow("minus sign") << "-4" << 0.0;
+        QTest::newRow("plus sign") << "+4" << 0.0;
+        QTest::newRow("trailing comma") << "47," << 0.0;
+        QTest::newRow("two commas") << "0,1,2" << 0.0;
+        QTest::newRow("blank") << " 47" << 0.0;
+        QTest::newRow("infinity spelled out") << "inf" << 0.0;
     }
     void readCommaNumber() {
         QFETCH(QString, text);

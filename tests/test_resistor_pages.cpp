@@ -38,10 +38,7 @@ class ResistorPages : public QObject {
     }
 
 private slots:
-    void init() {
-        m = std::make_unique<Window>();
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    }
+    void init() { m = std::make_unique<Window>(); }
     void cleanup() { m.reset(); }
 
     // Panels clicked in order; the value, kilo, giga and pico texts shown.
@@ -92,9 +89,11 @@ private slots:
         m->showPage(page);
         m->clickAll(panels);
         if (page == 0) {
-            QTRY_COMPARE(m->texts({"OEdit", "KEdit", "GEdit", "PEdit"}), ohmKiloGigaPico);
+            m->tick();
+            QCOMPARE(m->texts({"OEdit", "KEdit", "GEdit", "PEdit"}), ohmKiloGigaPico);
         } else {
-            QTRY_COMPARE(m->texts({"OOedit", "KKEdit", "GGedit", "PPedit"}), ohmKiloGigaPico);
+            m->tick();
+            QCOMPARE(m->texts({"OOedit", "KKEdit", "GGedit", "PPedit"}), ohmKiloGigaPico);
         }
     }
 
@@ -107,7 +106,7 @@ private slots:
         // Two bands and no multiplier: no result.
         m->click("Panel29");
         QCOMPARE(m->texts({"edit1", "edit2", "edit3"}), (QStringList{"4", "7", ""}));
-        Window::waitTicks();
+        m->tick();
         QVERIFY(allEmpty(kFourResults));
     }
 
@@ -165,7 +164,7 @@ private slots:
         if (labelText == QLatin1String("-"))
             QCOMPARE(m->fill(edit == QLatin1String("ToEdit") ? "Panel7" : "Panel89"),
                      rgb(0xE7E3EA));
-        Window::waitTicks();
+        m->tick();
         QVERIFY(allEmpty(kFourResults) && allEmpty(kFiveResults));
     }
 
@@ -227,7 +226,8 @@ private slots:
             QCOMPARE(m->texts({"label1", "label2", "label3"}), labels);
             QCOMPARE(m->texts({"edit1", "edit2", "edit3"}), edits);
             QCOMPARE(shown(kFourBars), (QList<bool>{true, true, true, true}));
-            QTRY_COMPARE(m->text("OEdit"), ohm);
+            m->tick();
+            QCOMPARE(m->text("OEdit"), ohm);
         } else {
             m->type("ohm5", typed);
             QCOMPARE(m->texts({"bsSkinStdLabel43", "bsSkinStdLabel42", "bsSkinStdLabel41",
@@ -235,7 +235,8 @@ private slots:
                      labels);
             QCOMPARE(m->texts({"editt1", "Editt2", "Editt3", "Editt4"}), edits);
             QCOMPARE(shown(kFiveBars), (QList<bool>{true, true, true, true, true}));
-            QTRY_COMPARE(m->text("OOedit"), ohm);
+            m->tick();
+            QCOMPARE(m->text("OOedit"), ohm);
         }
     }
 
@@ -256,38 +257,52 @@ private slots:
 
     void pastes_data() {
         QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed"); // in the value box before the paste
         QTest::addColumn<QString>("clip");
         QTest::addColumn<QString>("result"); // text of the value box after the paste
         QTest::newRow("digits paste like typing") << "EditOhm"
+                                                  << ""
                                                   << "4700"
                                                   << "4700";
         QTest::newRow("cut to the box's length first") << "EditOhm"
+                                                       << ""
                                                        << "123456789012"
                                                        << "12345678";
         QTest::newRow("five-band box keeps nine") << "ohm5"
+                                                  << ""
                                                   << "123456789012"
                                                   << "123456789";
         QTest::newRow("a letter refuses the whole paste") << "EditOhm"
+                                                          << ""
                                                           << "9x"
                                                           << "";
         QTest::newRow("other scripts' digits refused") << "ohm5"
+                                                       << ""
                                                        << "٤٧٠٠"
                                                        << "";
         QTest::newRow("signs refused") << "ohm5"
+                                       << ""
                                        << "-47"
                                        << "";
-        QTest::newRow("long junk refused") << "ohm5" << QString(5000, QChar(0x4E00)) << "";
+        QTest::newRow("long junk refused") << "ohm5"
+                                           << "" << QString(5000, QChar(0x4E00)) << "";
         QTest::newRow("empty changes nothing") << "EditOhm"
+                                               << "47"
                                                << ""
-                                               << "";
+                                               << "47";
     }
     void pastes() {
         QFETCH(QString, edit);
+        QFETCH(QString, typed);
         QFETCH(QString, clip);
         QFETCH(QString, result);
         const QByteArray name = edit.toLatin1();
+        m->type(name.constData(), typed);
+        QSignalSpy changes(m->get<QLineEdit>(name.constData()), &QLineEdit::textChanged);
         paste(name.constData(), clip);
         QCOMPARE(m->text(name.constData()), result);
+        // A refused paste raises no change at all: nothing half applied.
+        QCOMPARE(changes.count(), result == typed ? 0 : 1);
         const QStringList bandEdits = name == "EditOhm"
                                           ? m->texts({"edit1", "edit2", "edit3"})
                                           : m->texts({"editt1", "Editt2", "Editt3", "Editt4"});
@@ -299,7 +314,8 @@ private slots:
         m->type("EditOhm", QStringLiteral("9"));
         paste("EditOhm", QStringLiteral("7x"));
         QCOMPARE(m->text("EditOhm"), QStringLiteral("9"));
-        QTRY_COMPARE(m->text("OEdit"), QStringLiteral("9"));
+        m->tick();
+        QCOMPARE(m->text("OEdit"), QStringLiteral("9"));
     }
 
     void toleranceBoxes_data() {
@@ -345,7 +361,8 @@ private slots:
         // Four bands: the tolerance item stays chosen; the page empties.
         m->type("EditOhm", QStringLiteral("47"));
         m->choose("ComboBox", QStringLiteral("K = ± % 10 Tolerans"));
-        QTRY_COMPARE(m->text("OEdit"), QStringLiteral("47"));
+        m->tick();
+        QCOMPARE(m->text("OEdit"), QStringLiteral("47"));
         QTest::keyClick(m->get("EditOhm"), Qt::Key_Backspace);
         QTest::keyClick(m->get("EditOhm"), Qt::Key_Backspace);
         QCOMPARE(m->text("ComboBox"), QStringLiteral("K = ± % 10 Tolerans"));
@@ -384,7 +401,8 @@ private slots:
         m->showPage(page);
         m->type(four ? "EditOhm" : "ohm5", QStringLiteral("4700"));
         m->choose(four ? "ComboBox" : "Comboboxx", QStringLiteral("J = ± % 5  Tolerans"));
-        QTRY_COMPARE(m->text(four ? "OEdit" : "OOedit"), QStringLiteral("4700"));
+        m->tick();
+        QCOMPARE(m->text(four ? "OEdit" : "OOedit"), QStringLiteral("4700"));
         m->click(four ? "Panel23" : "Panel67"); // band 2, brown
         QVERIFY(m->text(four ? "EditOhm" : "ohm5").isEmpty());
         QCOMPARE(m->text(four ? "ComboBox" : "Comboboxx"), QStringLiteral("Seçiniz..."));
@@ -398,7 +416,7 @@ private slots:
                 m->texts({"editt1", "Editt2", "Editt3", "Editt4", "TOOedit", "bsSkinStdLabel42"}),
                 (QStringList{"", "1", "", "", "", "Kahverengi"}));
         }
-        Window::waitTicks();
+        m->tick();
         QVERIFY(allEmpty(kFourResults) && allEmpty(kFiveResults));
     }
 
@@ -422,7 +440,8 @@ private slots:
         else
             m->clickAll({"Panel60", "Panel73", "Panel91", "Panel77", "Panel86"});
         m->choose(four ? "ComboBox" : "Comboboxx", QStringLiteral("G = ± % 2  Tolerans"));
-        QTRY_VERIFY(!m->text(four ? "OEdit" : "OOedit").isEmpty());
+        m->tick();
+        QVERIFY(!m->text(four ? "OEdit" : "OOedit").isEmpty());
         m->click(four ? "bsSkinButton1" : "bsSkinButton2");
         if (four) {
             QVERIFY(allEmpty(kFourResults));
@@ -433,11 +452,12 @@ private slots:
         } else {
             QVERIFY(allEmpty(kFiveResults));
             QVERIFY(allEmpty({"editt1", "Editt2", "Editt3", "Editt4", "TOOedit", "bsSkinStdLabel43",
-                              "bsSkinStdLabel40", "bsSkinStdLabel46", "ohm5"}));
+                              "bsSkinStdLabel42", "bsSkinStdLabel41", "bsSkinStdLabel40",
+                              "bsSkinStdLabel46", "ohm5"}));
             QCOMPARE(shown(kFiveBars), (QList<bool>{false, false, false, false, false}));
             QCOMPARE(m->text("Comboboxx"), QStringLiteral("Seçiniz..."));
         }
-        Window::waitTicks();
+        m->tick();
         QVERIFY(allEmpty(kFourResults) && allEmpty(kFiveResults));
     }
 
@@ -464,13 +484,17 @@ private slots:
         const char *const fiveMarkers[] = {"bsSkinStdLabel107", "bsSkinStdLabel111",
                                            "bsSkinStdLabel128", "bsSkinStdLabel129",
                                            "bsSkinStdLabel130"};
-        QTRY_COMPARE(shown(fourMarkers), (QList<bool>{false, false, false, false}));
-        QTRY_COMPARE(shown(fiveMarkers), (QList<bool>{false, false, false, false, false}));
+        m->tick();
+        QCOMPARE(shown(fourMarkers), (QList<bool>{false, false, false, false}));
+        m->tick();
+        QCOMPARE(shown(fiveMarkers), (QList<bool>{false, false, false, false, false}));
         // The five-band page is not on display; its bar's own flag still counts.
         m->click("Panel93");
-        QTRY_COMPARE(shown(fiveMarkers), (QList<bool>{false, false, true, false, false}));
+        m->tick();
+        QCOMPARE(shown(fiveMarkers), (QList<bool>{false, false, true, false, false}));
         m->clickAll({"Panel16", "Panel29", "Panel34", "Panel39"});
-        QTRY_COMPARE(shown(fourMarkers), (QList<bool>{true, true, true, true}));
+        m->tick();
+        QCOMPARE(shown(fourMarkers), (QList<bool>{true, true, true, true}));
         m->click("bsSkinButton1");
         QTRY_COMPARE(shown(fourMarkers), (QList<bool>{false, false, false, false}));
         QCOMPARE(shown(fiveMarkers), (QList<bool>{false, false, true, false, false}));

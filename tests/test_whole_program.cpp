@@ -50,8 +50,9 @@ class WholeProgram : public QObject {
         m->clickAll({"Panel241", "Panel254", "Panel257", "Panel262", "Panel264"});
         m->choose("ComboBox1", QStringLiteral("Yüzey Temaslı Seramik Kondansatör (4mm)"));
         m->choose("combobox2", QStringLiteral("Siyah(2)"));
-        QTRY_VERIFY(!m->text("OEdit").isEmpty() && !m->text("OOedit").isEmpty() &&
-                    !m->text("pFedit").isEmpty() && !m->text("pf").isEmpty());
+        m->tick();
+        QVERIFY(!m->text("OEdit").isEmpty() && !m->text("OOedit").isEmpty() &&
+                !m->text("pFedit").isEmpty() && !m->text("pf").isEmpty());
     }
     bool fourBandRead() const {
         return m->text("OEdit") == "4700" && m->shown("Panel4") && m->text("label4") == "Altın";
@@ -86,10 +87,7 @@ class WholeProgram : public QObject {
     }
 
 private slots:
-    void init() {
-        m = std::make_unique<Window>();
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    }
+    void init() { m = std::make_unique<Window>(); }
     void cleanup() { m.reset(); }
 
     void oneReadingEndToEnd() {
@@ -112,6 +110,18 @@ private slots:
         m->click("Panel39");
         QCOMPARE(m->text("ToEdit"), QStringLiteral("J = ± % 5  Tolerans"));
         QTRY_VERIFY(m->shown("bsSkinStdLabel110"));
+    }
+
+    // The real timers, not the test's ticks, bring every page's results, each within its
+    // interval, and the band numbers follow the bars.
+    void timersRunOnTheirOwn() {
+        m->type("EditOhm", QStringLiteral("4700"));
+        m->type("ohm5", QStringLiteral("47000"));
+        m->clickAll({"Panel241", "Panel254", "Panel257"});
+        m->choose("ComboBox1", QStringLiteral("Minyatür Seramik Trimer"));
+        QTRY_COMPARE_WITH_TIMEOUT(m->texts({"OEdit", "OOedit", "pFedit", "pf"}),
+                                  (QStringList{"4700", "47000", "47000", "1,5..5 pf"}), 1000);
+        QVERIFY(m->shown("plabel4") && m->shown("bsSkinStdLabel107"));
     }
 
     void pageEvents_data() {
@@ -160,7 +170,7 @@ private slots:
         QCOMPARE(m->text("Comboboxx"), QStringLiteral("F = ± % 1  Tolerans"));
         QCOMPARE(m->text("pf"), QStringLiteral("7..50 pf"));
         // Emptied pages stay empty across later ticks, and their markers follow.
-        Window::waitTicks();
+        m->tick();
         QVERIFY(fourKept ? fourBandRead() : fourBandEmpty());
         QVERIFY(fiveKept ? fiveBandRead() : fiveBandEmpty());
         QCOMPARE(m->shown("plabel4"), fourKept);
@@ -174,7 +184,8 @@ private slots:
         m->showPage(1);
         QVERIFY(fiveBandEmpty());
         m->type("ohm5", QStringLiteral("0"));
-        QTRY_COMPARE(m->text("OOedit"), QStringLiteral("4700"));
+        m->tick();
+        QCOMPARE(m->text("OOedit"), QStringLiteral("4700"));
     }
 
     void aboutFromEveryPage_data() {
@@ -193,19 +204,22 @@ private slots:
         const QStringList before = snapshot();
         auto *about = m->get<QDialog>("Form2");
         bool sawAbout = false;
-        QTimer::singleShot(300, this, [&] {
+        // Its timers die with this test, so a failure cannot leave one writing through the
+        // references of a finished test.
+        QObject watchdog;
+        QTimer::singleShot(0, &watchdog, [&] {
             sawAbout = QApplication::activeModalWidget() == about && about->isVisible();
             about->close();
         });
-        // Watchdog: never leave a modal window hanging the run.
-        QTimer::singleShot(5000, this, [] {
+        // Never leave a modal window hanging the run.
+        QTimer::singleShot(5000, &watchdog, [] {
             if (QWidget *w = QApplication::activeModalWidget())
                 w->close();
         });
         m->click(button.toLatin1().constData());
         QVERIFY(sawAbout);
         QVERIFY(about->isHidden());
-        Window::waitTicks();
+        m->tick();
         QCOMPARE(snapshot(), before);
     }
 

@@ -8,7 +8,10 @@
 #include "resistor/five_band_page.h"
 #include "resistor/four_band_page.h"
 
+#include "widgets/pictures.h"
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QTabBar>
 #include <QTimer>
@@ -69,7 +72,7 @@ private slots:
     }
 
     void startsEmpty() {
-        Window::waitTicks();
+        m->tick();
         for (const char *edit :
              {"edit1", "edit2", "edit3", "GEdit", "OEdit", "PEdit", "ToEdit", "editt1", "Editt4",
               "OOedit", "TOOedit", "bsskinedit26", "pFedit", "EditOhm", "ohm5"})
@@ -168,6 +171,67 @@ private slots:
             QVERIFY2(w, p.name);
             QVERIFY2(qobject_cast<QGroupBox *>(w->parentWidget()), p.name);
         }
+    }
+
+    // A result longer than its box shows from its first digit.
+    void longResultsFromTheFirstDigit() {
+        m->showPage(1);
+        m->clickAll({"Panel65", "Panel75", "Panel100", "Panel82"});
+        m->tick();
+        auto *pico = m->get<QLineEdit>("PPedit");
+        QCOMPARE(pico->text(), QStringLiteral("999000000000000000000"));
+        QVERIFY(pico->fontMetrics().horizontalAdvance(pico->text()) > pico->width());
+        QCOMPARE(pico->cursorPosition(), 0);
+    }
+
+    void tabRowIsTwentyPixelsHigh() {
+        QTabBar *bar = m->get<QTabWidget>("bsSkinPageControl1")->tabBar();
+        for (int i = 0; i < bar->count(); ++i)
+            QCOMPARE(bar->tabRect(i).height(), 20);
+    }
+
+    // Where "MS Sans Serif" or "Arial" is missing, the controls get Liberation Sans, which has
+    // their metrics, rather than whatever fontconfig would substitute.
+    void fontsFallBackToLiberationSans_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("wanted");
+        QTest::newRow("a label in MS Sans Serif") << "label1"
+                                                  << "MS Sans Serif";
+        QTest::newRow("a result in Arial") << "OOedit"
+                                           << "Arial";
+        QTest::newRow("the tab row in Arial") << "bsSkinPageControl1"
+                                              << "Arial";
+    }
+    void fontsFallBackToLiberationSans() {
+        QFETCH(QString, control);
+        QFETCH(QString, wanted);
+        QWidget *w = m->get(control.toLatin1().constData());
+        if (auto *tabs = qobject_cast<QTabWidget *>(w))
+            w = tabs->tabBar();
+        const QString expected =
+            QFontDatabase::hasFamily(wanted) ? wanted : QStringLiteral("Liberation Sans");
+        QCOMPARE(QFontInfo(w->font()).family(), expected);
+    }
+
+    // The trimmer pictures are BMPs without transparency: their white background is drawn
+    // transparent.
+    void trimmerPicturesDropTheirWhite() {
+        const QImage drawn = widgets::picture(QStringLiteral("TK1"), true).toImage();
+        QVERIFY(!QImage(QStringLiteral(":/TK1")).hasAlphaChannel());
+        QCOMPARE(QImage(QStringLiteral(":/TK1")).pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(drawn.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2).alpha(), 255);
+    }
+
+    // Run with QT_SCALE_FACTOR=2 (CTest's window_scaled): the drawings made at twice the size.
+    void scaledPictures() {
+        if (qApp->devicePixelRatio() < 2)
+            QSKIP("only on a screen scaled by two");
+        const QPixmap resistor = widgets::picture(QStringLiteral("resistor"), true);
+        QCOMPARE(resistor.devicePixelRatio(), 2.0);
+        QCOMPARE(resistor.size(), QImage(QStringLiteral(":/resistor")).size() * 2);
+        // A picture without a sharper drawing keeps its own.
+        QCOMPARE(widgets::picture(QStringLiteral("TK1"), true).devicePixelRatio(), 1.0);
     }
 
     void picturesAreCompiledIn() {

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Vakro and runs every test offscreen through CTest: once in the
 # normal build, then again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Warnings stop the build only when VAKRO_WARNINGS_AS_ERRORS=ON is set (as CI does), so that a
+# newer compiler's new warning never keeps a user from running the tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,13 +11,15 @@ tools/install_deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVAKRO_WARNINGS_AS_ERRORS=ON >/dev/null
+strict=${VAKRO_WARNINGS_AS_ERRORS:-OFF}
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVAKRO_WARNINGS_AS_ERRORS="$strict" >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "Again under AddressSanitizer and UndefinedBehaviorSanitizer:"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAKRO_SANITIZE=ON \
-    -DVAKRO_WARNINGS_AS_ERRORS=ON >/dev/null
+    -DVAKRO_WARNINGS_AS_ERRORS="$strict" >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the program is measured against: a bare fixed 675x427 window captioned "Vakro v2.1",
 // with --timers five idle timers at the program's intervals.
 //   bench_floor [--timers] [--first-frame | --idle N]

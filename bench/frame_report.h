@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the floor and the probe report, measured alike: milliseconds from the launch (the
 // launcher's clock in VAKRO_T0, nanoseconds) to the first paint of the window, and the paint
 // events after start-up while the window idles.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the program side by side with a bare floor window, alternating program and floor:
 # start-up to the first frame and peak memory (medians of RUNS launches each), idle CPU, wakeups
 # and repaints (program and five-timer floor at the same time on the same core), and the cost of

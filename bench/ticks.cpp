@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of the number texts, of one reading, and of one tick of each timer on a window that
 // holds a full reading on every page (a tick that changes nothing).
 #include "app/main_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "capacitor_codes.h"
 
 #include "number_text.h"

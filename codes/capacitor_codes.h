@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The capacitor tables: the band meanings of polyester film capacitors and the body colours of
 // trimmer capacitors with their ranges.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A typed value in ohms to the band colours of a four- or five-band resistor: the first digits
 // become the digit bands, the count of the remaining characters picks the multiplier. Digits past
 // the significant ones are dropped, not rounded.

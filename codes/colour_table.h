@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thirteen band colours of the resistor colour code, with every text the window writes for
 // them. Plain data: the pages read it, nothing writes it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts with the Turkish separators: "," before the fraction, "." between thousands.
 // Written by hand so that the machine's locale never leaks in. All functions are total.
 #pragma once

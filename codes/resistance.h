@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A resistor reading in the eight units the result boxes show, from the band texts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes typed or pasted into a finder: every band written holds a digit or a multiplier text
 // of the colour table, in the band that takes it; an all-digit value writes every band.
 #include "codes/colour_finder.h"

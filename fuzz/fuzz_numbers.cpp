@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any double, and any pair of band texts: the number texts are positional with the fixed
 // separators, never an exponent; the general text reads back to the value.
 #include "codes/number_text.h"

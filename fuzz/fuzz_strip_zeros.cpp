@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text: the stripped text is a prefix of the input that lost only zeros behind the first
 // comma (and that comma when nothing else followed it); stripping twice changes nothing more.
 #include "codes/number_text.h"

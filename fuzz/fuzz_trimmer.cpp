@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any type and colour text: the look-up finds a row exactly when one has both texts, letter for
 // letter.
 #include "codes/capacitor_codes.h"

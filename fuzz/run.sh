@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and runs each for SECONDS (default 60) from the committed
 # seed corpus; new inputs collect in build-fuzz/corpus. Prints libFuzzer's closing figures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 
-tools/install_deps.sh clang libclang-rt-14-dev
+tools/install_deps.sh clang
+# libFuzzer ships in the runtime package of the installed clang's own major version.
+clang_major=$(clang++ -dumpversion | cut -d. -f1)
+tools/install_deps.sh "libclang-rt-$clang_major-dev"
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVAKRO_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"$(nproc)"

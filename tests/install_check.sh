@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR and checks the tree, the desktop entry and the
 # AppStream data as a distribution would.
 #   install_check.sh BUILD_DIR
@@ -11,7 +12,7 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 status=0
 for f in bin/vakro share/applications/org.vakro.Vakro.desktop \
     share/metainfo/org.vakro.Vakro.metainfo.xml share/icons/hicolor/32x32/apps/vakro.png \
-    share/icons/hicolor/scalable/apps/vakro.svg; do
+    share/icons/hicolor/scalable/apps/vakro.svg share/doc/vakro/copyright; do
     if [ ! -s "$root/usr/$f" ]; then
         echo "missing: /usr/$f"
         status=1

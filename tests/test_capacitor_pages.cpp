@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The polyester reader and the trimmer look-up driven as a user would.
 #include "fixture.h"
 

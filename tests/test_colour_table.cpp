@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour table's texts where a blank or a letter is easy to get wrong, and the finders'
 // value-to-bands rule on its own.
 #include "codes/colour_finder.h"

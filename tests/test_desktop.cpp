@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a desktop user expects beyond the readings: screen-reader names for panels, bars, markers
 // and captioned boxes, and results that can be selected and copied.
 #include "fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts: the eight resistance texts from band texts, both number forms, and the
 // stripping of trailing zeros.
 #include "codes/number_text.h"

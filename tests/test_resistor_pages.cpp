@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four- and five-band pages driven as a user would: colour clicks, the finders' typing and
 // pasting, the tolerance boxes, the clearing routines and the band number markers.
 #include "fixture.h"

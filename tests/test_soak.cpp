@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random use of the whole window with a fixed seed: clicks on every colour panel, typing and
 // pasting all sorts of text, tolerance and trimmer choices, page switches, context menus, the
 // About window. After every few actions the timers tick and the invariants are checked against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a whole: one reading end to end, what showing a page or asking for a context
 // menu empties, the About window from every page, and an idle window that draws nothing.
 #include "fixture.h"

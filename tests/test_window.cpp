@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's frame, pages and timers, and the hidden About window, as TDirenc builds them
 // on its own.
 #include "fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture the program ships into resources/: run by hand after changing a drawing,
 // then commit the files. Usage: draw_pictures <resources folder>
 // The PNGs are drawn on a transparent background, so the program shows them as they are; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the four pages and the About window offscreen, each with a typical reading, into PNG
 // files for the README. Usage: QT_QPA_PLATFORM=offscreen screenshots <folder>
 #include "app/main_window.h"

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks that includes follow the layers: codes/ is plain C++ and includes no other folder;
+# widgets/ knows no page and no window; a page folder includes no other page folder; cli/ uses
+# codes/ alone. Prints each crossing and fails when there is one.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+status=0
+# folder, then the pattern its files may not include
+rules=(
+    'codes|#include *<Q|#include *"(app|widgets|resistor|capacitor|cli)/'
+    'widgets|#include *"(app|resistor|capacitor|cli)/'
+    'resistor|#include *"(app|capacitor|cli)/'
+    'capacitor|#include *"(app|resistor|cli)/'
+    'cli|#include *<Q|#include *"(app|widgets|resistor|capacitor)/'
+)
+for rule in "${rules[@]}"; do
+    folder=${rule%%|*}
+    pattern=${rule#*|}
+    [ -d "$folder" ] || continue
+    if grep -nE "$pattern" "$folder"/*.h "$folder"/*.cpp 2>/dev/null; then
+        echo "layers: $folder/ includes what it may not (above)" >&2
+        status=1
+    fi
+done
+[ $status -eq 0 ] && echo "layers: every include follows the layers"
+exit $status

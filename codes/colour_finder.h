@@ -32,22 +32,22 @@ struct ToleranceChoice {
 };
 
 // A colour's item: its four-band tolerance text, its name (or a stand-in) and its fill.
-constexpr ToleranceChoice toleranceOf(Colour c, std::string_view label = {}) {
+constexpr ToleranceChoice choiceOf(Colour c, std::string_view label = {}) {
     return {ColourTable[c].toleranceFourBand, label.empty() ? ColourTable[c].name : label,
             ColourTable[c].fillRgb};
 }
 
 inline constexpr std::array<ToleranceChoice, 10> ToleranceChoices{{
     {"Seçiniz...", "", 0},
-    toleranceOf(Gri),
-    toleranceOf(Mor),
-    toleranceOf(Mavi),
-    toleranceOf(Yesil),
-    toleranceOf(Kahverengi),
-    toleranceOf(Kirmizi),
-    toleranceOf(Altin),
-    toleranceOf(Gumus),
-    toleranceOf(Renksiz, "- (Renksiz)"),
+    choiceOf(Gri),
+    choiceOf(Mor),
+    choiceOf(Mavi),
+    choiceOf(Yesil),
+    choiceOf(Kahverengi),
+    choiceOf(Kirmizi),
+    choiceOf(Altin),
+    choiceOf(Gumus),
+    choiceOf(Renksiz, "- (Renksiz)"),
 }};
 
 const ToleranceChoice *toleranceChoice(std::string_view text);

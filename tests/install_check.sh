@@ -10,7 +10,8 @@ trap 'rm -rf "$root"' EXIT
 DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 
 status=0
-for f in bin/vakro share/applications/org.vakro.Vakro.desktop \
+for f in bin/vakro bin/vakro-kod share/man/man1/vakro-kod.1 \
+    share/bash-completion/completions/vakro-kod share/applications/org.vakro.Vakro.desktop \
     share/metainfo/org.vakro.Vakro.metainfo.xml share/icons/hicolor/32x32/apps/vakro.png \
     share/icons/hicolor/scalable/apps/vakro.svg share/doc/vakro/copyright; do
     if [ ! -s "$root/usr/$f" ]; then
@@ -18,7 +19,12 @@ for f in bin/vakro share/applications/org.vakro.Vakro.desktop \
         status=1
     fi
 done
-[ -x "$root/usr/bin/vakro" ] || { echo "not executable: /usr/bin/vakro"; status=1; }
+for program in vakro vakro-kod; do
+    [ -x "$root/usr/bin/$program" ] || { echo "not executable: /usr/bin/$program"; status=1; }
+done
+# The command-line program runs from the installed tree.
+"$root/usr/bin/vakro-kod" smd 472 | grep -q '4,7 kΩ' || { echo "vakro-kod does not answer"; status=1; }
+bash -n "$root/usr/share/bash-completion/completions/vakro-kod" || status=1
 file "$root/usr/share/icons/hicolor/32x32/apps/vakro.png" | grep -q '32 x 32' ||
     { echo "the menu icon is not 32x32"; status=1; }
 desktop-file-validate "$root/usr/share/applications/org.vakro.Vakro.desktop" | grep -v '^.*hint:' || true

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "colour_names.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <vector>
+
+namespace codes {
+
+namespace {
+
+struct Name {
+    Colour colour;
+    std::string_view lowerTurkish; // as suggested
+    std::string_view english;
+    std::string_view englishToo = {}; // a second spelling
+};
+
+// clang-format off
+constexpr std::array<Name, ColourCount> kNames{{
+    {Siyah, "siyah", "black"},
+    {Kahverengi, "kahverengi", "brown"},
+    {Kirmizi, "kırmızı", "red"},
+    {Turuncu, "turuncu", "orange"},
+    {Sari, "sarı", "yellow"},
+    {Yesil, "yeşil", "green"},
+    {Mavi, "mavi", "blue"},
+    {Mor, "mor", "violet", "purple"},
+    {Gri, "gri", "grey", "gray"},
+    {Beyaz, "beyaz", "white"},
+    {Altin, "altın", "gold"},
+    {Gumus, "gümüş", "silver"},
+    {Renksiz, "renksiz", "none"},
+}};
+// clang-format on
+
+// Levenshtein distance over bytes of folded (ASCII) names.
+std::size_t distance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+} // namespace
+
+std::string foldName(std::string_view text) {
+    // The Turkish letters in UTF-8, upper and lower case, to their plain Latin letter.
+    static constexpr std::array<std::pair<std::string_view, char>, 12> kLetters{{
+        {"ı", 'i'},
+        {"İ", 'i'},
+        {"ş", 's'},
+        {"Ş", 's'},
+        {"ğ", 'g'},
+        {"Ğ", 'g'},
+        {"ü", 'u'},
+        {"Ü", 'u'},
+        {"ö", 'o'},
+        {"Ö", 'o'},
+        {"ç", 'c'},
+        {"Ç", 'c'},
+    }};
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        bool replaced = false;
+        for (const auto &[letter, plain] : kLetters)
+            if (text.substr(i).starts_with(letter)) {
+                out += plain;
+                i += letter.size();
+                replaced = true;
+                break;
+            }
+        if (replaced)
+            continue;
+        const char c = text[i++];
+        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return out;
+}
+
+std::optional<Colour> colourNamed(std::string_view typed) {
+    const std::string folded = foldName(typed);
+    for (const Name &n : kNames)
+        if (folded == foldName(n.lowerTurkish) || folded == n.english ||
+            (!n.englishToo.empty() && folded == n.englishToo))
+            return n.colour;
+    return std::nullopt;
+}
+
+std::string nearestColourName(std::string_view typed) {
+    const std::string folded = foldName(typed);
+    const Name *best = &kNames[0];
+    std::size_t bestDistance = static_cast<std::size_t>(-1);
+    for (const Name &n : kNames)
+        for (std::string_view candidate : {foldName(n.lowerTurkish), std::string(n.english)}) {
+            const std::size_t d = distance(folded, candidate);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = &n;
+            }
+        }
+    return std::string(best->lowerTurkish);
+}
+
+} // namespace codes

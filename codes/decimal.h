@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Exact decimal values for the marking codes: a significand and a power of ten, so that 4k7 is
+// 47 x 10^2 and never 4699.999... Reads values as people write them and writes them with the
+// decimal comma, with an SI prefix, or as plain JSON numbers.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace codes {
+
+struct Decimal {
+    std::uint64_t significand = 0; // no trailing zeros; 0 for zero
+    int exponent = 0;              // 0 for zero
+
+    static constexpr int kMaxDigits = 18;
+
+    // significand x 10^exponent, normalised; nullopt when the significand has more than 18
+    // significant digits.
+    static std::optional<Decimal> of(std::uint64_t significand, int exponent);
+
+    bool isZero() const { return significand == 0; }
+    int digitCount() const; // of the significand; 1 for zero
+    // The power of ten of the leading digit: 4700 -> 3, 0,47 -> -1.
+    int magnitude() const { return digitCount() - 1 + exponent; }
+    double toDouble() const;
+
+    friend std::strong_ordering operator<=>(const Decimal &a, const Decimal &b);
+    friend bool operator==(const Decimal &a, const Decimal &b) = default;
+};
+
+// a x b, a + b and a - b (for a >= b) exactly; nullopt past 18 significant digits.
+std::optional<Decimal> multiply(const Decimal &a, const Decimal &b);
+std::optional<Decimal> add(const Decimal &a, const Decimal &b);
+std::optional<Decimal> subtract(const Decimal &a, const Decimal &b);
+
+// Reads a value as people write it: "4700", "4,7", "4.7", "0,47", and with a multiplier letter
+// either at the end or standing for the decimal point: "4k7", "4K7", "4,7k", "4R7", "R47", "2M2",
+// "1G", "470m" (m milli, M mega, k or K kilo, G giga, R or r the point alone). A trailing "Ω" is
+// allowed. Both "," and "." are the decimal point; nothing groups thousands. nullopt for anything
+// else, for a sign, and for more than 18 significant digits.
+std::optional<Decimal> readValue(std::string_view text);
+
+// "4700" -> "4700", 0,047 -> "0,047": positional, decimal comma, no grouping.
+std::string commaText(const Decimal &value);
+// With the SI prefix that leaves 1 to 999 before the comma: 4700 and "Ω" -> "4,7 kΩ",
+// 0,47 -> "470 mΩ", 0 -> "0 Ω". From pico to giga.
+std::string prefixedText(const Decimal &value, std::string_view unit);
+// A plain JSON number: "4700", "0.047".
+std::string jsonNumber(const Decimal &value);
+// A double rounded to two decimals, for percentages: -2.0833 -> "-2,08" (comma) or "-2.08".
+std::string percentText(double percent, char point);
+
+} // namespace codes

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "e_series.h"
+
+#include "colour_names.h"
+
+#include <algorithm>
+
+namespace codes {
+
+namespace {
+
+// The value as three digits 100 to 999 and a power of ten, when three digits carry it exactly.
+std::optional<std::pair<int, int>> threeDigits(const Decimal &value) {
+    if (value.isZero() || value.digitCount() > 3)
+        return std::nullopt;
+    int digits = static_cast<int>(value.significand);
+    int exponent = value.exponent;
+    while (digits < 100) {
+        digits *= 10;
+        --exponent;
+    }
+    return std::pair{digits, exponent};
+}
+
+Decimal member(std::uint16_t digits, int exponent) {
+    return *Decimal::of(std::uint64_t{digits}, exponent);
+}
+
+} // namespace
+
+const ESeries *seriesNamed(std::string_view name) {
+    const std::string folded = foldName(name);
+    for (const ESeries &s : kESeries)
+        if (foldName(s.name) == folded)
+            return &s;
+    return nullptr;
+}
+
+std::vector<std::string_view> seriesOf(const Decimal &value) {
+    std::vector<std::string_view> names;
+    if (const auto three = threeDigits(value))
+        for (const ESeries &s : kESeries)
+            if (std::ranges::binary_search(s.values, static_cast<std::uint16_t>(three->first)))
+                names.push_back(s.name);
+    return names;
+}
+
+Nearest nearestIn(const ESeries &series, const Decimal &value) {
+    // The decade of the value: members d x 10^(m - 2) with m its magnitude; the neighbours of the
+    // decade's ends come from the decades around it.
+    const int e = value.magnitude() - 2;
+    std::vector<Decimal> candidates;
+    candidates.push_back(member(series.values.back(), e - 1));
+    for (std::uint16_t d : series.values)
+        candidates.push_back(member(d, e));
+    candidates.push_back(member(series.values.front(), e + 1));
+    Decimal below = candidates.front(), above = candidates.back();
+    for (const Decimal &c : candidates)
+        if (c <= value)
+            below = c;
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
+        if (*it >= value)
+            above = *it;
+    const double v = value.toDouble();
+    const Decimal nearest = (above.toDouble() - v) < (v - below.toDouble()) ? above : below;
+    return {below, above, nearest, (nearest.toDouble() - v) / v * 100};
+}
+
+} // namespace codes

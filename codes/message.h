@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Messages built from parts. (Appending, not "literal" + std::string, which also spares GCC 12 a
+// false -Wrestrict warning.)
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace codes {
+
+inline std::string message(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view p : parts)
+        out.append(p);
+    return out;
+}
+
+// "kirmzi" with its quotes, as messages name what the user typed.
+inline std::string quoted(std::string_view text) { return message({"\"", text, "\""}); }
+
+} // namespace codes

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
-#include "widgets/pictures.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -15,9 +14,7 @@ int main(int argc, char *argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
-    // The taskbar title spells the name out; the caption bar keeps "Vakro v2.1".
-    QApplication::setApplicationName(QString::fromUtf8(app::kApplicationTitle));
-    QApplication::setWindowIcon(QIcon(widgets::picture(QStringLiteral("icon_main"), false)));
+    app::prepareApplication();
     app::TDirenc Direnc;
     Direnc.show();
     return app.exec();

@@ -7,7 +7,9 @@
 #include "resistor/five_band_page.h"
 #include "resistor/four_band_page.h"
 #include "widgets/look.h"
+#include "widgets/pictures.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -82,6 +84,11 @@ struct PageKey {
 };
 
 } // namespace
+
+void prepareApplication() {
+    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    QApplication::setWindowIcon(QIcon(widgets::picture(QStringLiteral("icon_main"), false)));
+}
 
 TDirenc::TDirenc(QWidget *parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Direnc"));

@@ -20,6 +20,9 @@ class TForm2;
 // The program's title, which names it on the taskbar; the caption bar reads "Vakro v2.1".
 inline constexpr char kApplicationTitle[] = "V a k r o v" VAKRO_VERSION;
 
+// What the application carries before its window is built: its title and icon.
+void prepareApplication();
+
 class TDirenc final : public QWidget {
     Q_OBJECT
 public:

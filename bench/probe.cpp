@@ -9,7 +9,7 @@
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("V a k r o v2.1"));
+    app::prepareApplication();
     app::TDirenc window;
     FrameReport report(&window, argc, argv);
     window.show();

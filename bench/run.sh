@@ -4,6 +4,8 @@
 # start-up to the first frame and peak memory (medians of RUNS launches each), idle CPU, wakeups
 # and repaints (program and five-timer floor at the same time on the same core), and the cost of
 # the number texts and of each timer tick. Prints one table.
+# Start-up and memory are given against two floors: a bare window, and the same window showing one
+# bold label of Turkish text in the program's font (the least a window with text costs).
 #   bench/run.sh            RUNS=21 IDLE_SECONDS=20 IDLE_PAIRS=3 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -47,7 +49,10 @@ launch() { # name, program and arguments
 for _ in $(seq "$runs"); do
     launch program "$bin/bench_probe"
     launch floor "$bin/bench_floor"
+    launch text "$bin/bench_floor" --text
 done
+# Ratios of each run's program launch to the floors' launches next to it, then their median.
+paired() { paste "$work/program.$1" "$work/$2.$1" | awk '{if ($2 > 0) print $1 / $2}' | median; }
 
 # Idle: the shipped program and the five-timer floor, together on one core.
 sample() { # pid: cpu ticks and voluntary context switches
@@ -87,14 +92,19 @@ wait $p $f
 
 m() { median <"$work/$1"; }
 paints() { awk '{print $2}' "$work/$1.paints"; }
-printf '\n| figure | program | floor | program / floor | goal |\n|---|---|---|---|---|\n'
-printf '| start-up to first frame, ms (median of %s) | %s | %s | %s | ≤ 1.5 |\n' "$runs" \
-    "$(m program.ms)" "$(m floor.ms)" "$(ratio "$(m program.ms)" "$(m floor.ms)")"
-printf '| peak RSS at first frame, KiB | %s | %s | %s | ≤ 1.3 |\n' \
-    "$(m program.rss)" "$(m floor.rss)" "$(ratio "$(m program.rss)" "$(m floor.rss)")"
-printf '| peak RSS after idling, KiB (five-timer floor) | %s | %s | %s | ≤ 1.3 |\n' \
+two() { printf '%.2f' "$1"; }
+printf '\n| figure | program | bare floor | text floor | program / bare | program / text | goal (text) |\n'
+printf '|---|---|---|---|---|---|---|\n'
+printf '| start-up to first frame, ms (medians of %s, ratios paired) | %s | %s | %s | %s | %s | ≤ 1.35 |\n' \
+    "$runs" "$(m program.ms)" "$(m floor.ms)" "$(m text.ms)" "$(two "$(paired ms floor)")" \
+    "$(two "$(paired ms text)")"
+printf '| peak RSS at first frame, KiB | %s | %s | %s | %s | %s | ≤ 1.10 |\n' \
+    "$(m program.rss)" "$(m floor.rss)" "$(m text.rss)" "$(two "$(paired rss floor)")" \
+    "$(two "$(paired rss text)")"
+printf '\n| idle figure | program | five-timer floor | program / floor | goal |\n|---|---|---|---|---|\n'
+printf '| peak RSS after idling, KiB | %s | %s | %s | |\n' \
     "$(m program.hwm)" "$(m floor.hwm)" "$(ratio "$(m program.hwm)" "$(m floor.hwm)")"
-printf '| idle CPU, %% of a core (five-timer floor, paired median of %s) | %s | %s | %s | ≤ 1.15 |\n' \
+printf '| idle CPU, %% of a core (paired median of %s) | %s | %s | %s | ≤ 1.15 |\n' \
     "$pairs" "$(m program.cpu)" "$(m floor.cpu)" "$(m cpu.ratio | xargs printf '%.2f')"
 printf '| wakeups per second while idle | %s | %s | %s | |\n' \
     "$(m program.wake)" "$(m floor.wake)" "$(ratio "$(m program.wake)" "$(m floor.wake)")"

@@ -69,12 +69,24 @@ void TrimmerPage::ComboBox1Change() {
     const codes::TrimmerType *t = codes::trimmerType(type);
     if (!t)
         return;
-    m_picture->setPixmap(widgets::picture(qs(t->picture), true));
+    m_pictureName = qs(t->picture);
+    if (isVisible())
+        showPicture();
     m_colour->clear();
     for (const auto &row : codes::trimmerColours(type))
         m_colour->addItem(qs(row.colour));
     m_colour->setCurrentIndex(0);
     m_colour->setEditText(m_colour->itemText(0));
+}
+
+void TrimmerPage::showEvent(QShowEvent *event) {
+    showPicture();
+    CalculatorPage::showEvent(event);
+}
+
+void TrimmerPage::showPicture() {
+    if (!m_pictureName.isEmpty())
+        m_picture->setPixmap(widgets::picture(m_pictureName, true));
 }
 
 void TrimmerPage::refreshResults() {

@@ -6,6 +6,7 @@
 #include "widgets/calculator_page.h"
 #include "widgets/control_table.h"
 
+#include <QString>
 #include <span>
 
 class QComboBox;
@@ -29,7 +30,14 @@ public:
     // one chosen.
     void ComboBox1Change();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The type's picture, decoded when the page is first on display.
+    void showPicture();
+
+    QString m_pictureName; // of the chosen type
     QComboBox *m_type = nullptr;     // ComboBox1
     QComboBox *m_colour = nullptr;   // combobox2
     QLabel *m_picture = nullptr;     // Image6

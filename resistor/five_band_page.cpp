@@ -14,7 +14,7 @@ using widgets::ColourPanelRow;
 using widgets::ControlRow;
 using widgets::Kind;
 
-constexpr unsigned kBandEdit = widgets::ReadOnly | widgets::Centred;
+constexpr unsigned kBandEdit = widgets::ReadOnly | widgets::Centred | widgets::Arial14;
 
 // clang-format off
 constexpr auto kOwnRows = std::to_array<ControlRow>({

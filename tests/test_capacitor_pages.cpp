@@ -249,6 +249,7 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(int, colours);
         QFETCH(QString, first);
+        m->showPage(3);
         // Start from another type, so that every row is a real change.
         m->choose("ComboBox1", QStringLiteral("Minyatür Trimer (5mm)"));
         m->choose("ComboBox1", type);
@@ -257,6 +258,14 @@ private slots:
         const QImage shown = m->get<QLabel>("Image6")->pixmap().toImage();
         QCOMPARE(shown, widgets::picture(picture, true).toImage());
         QCOMPARE(shown.size(), QImage(":/" + picture).size());
+    }
+
+    // The picture of a type chosen while another page shows is there when the page shows.
+    void trimmerPictureWhenShown() {
+        m->choose("ComboBox1", QStringLiteral("Minyatür Seramik Trimer"));
+        m->showPage(3);
+        QCOMPARE(m->get<QLabel>("Image6")->pixmap().toImage(),
+                 widgets::picture(QStringLiteral("TK7"), true).toImage());
     }
 
     // A colour text of no row of the chosen type empties the results instead of leaving those

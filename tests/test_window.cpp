@@ -214,6 +214,14 @@ private slots:
         QCOMPARE(QFontInfo(w->font()).family(), expected);
     }
 
+    // The five-band page writes its band and result texts in 14-pixel Arial, the four-band page
+    // in the window's font.
+    void fiveBandEditsInArial14() {
+        for (const char *edit : {"editt1", "Editt4", "OOedit", "TOOedit"})
+            QCOMPARE(m->get(edit)->font().pixelSize(), 14);
+        QCOMPARE(m->get("edit1")->font().pointSize(), 8);
+    }
+
     // The trimmer pictures are BMPs without transparency: their white background is drawn
     // transparent.
     void trimmerPicturesDropTheirWhite() {

@@ -33,7 +33,8 @@ int main(int argc, char *argv[]) {
         QFont font(QFontDatabase::hasFamily(wanted) ? wanted : QStringLiteral("Liberation Sans"));
         font.setPointSize(8);
         font.setBold(true);
-        auto *label = new QLabel(QStringLiteral("4 Bantlı Direnç  Sonuçlar: 4,7 kΩ ± % 5"), &window);
+        auto *label =
+            new QLabel(QStringLiteral("4 Bantlı Direnç  Sonuçlar: 4,7 kΩ ± % 5"), &window);
         label->setFont(font);
         label->setTextFormat(Qt::PlainText);
         label->move(20, 20);

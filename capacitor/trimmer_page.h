@@ -37,7 +37,7 @@ private:
     // The type's picture, decoded when the page is first on display.
     void showPicture();
 
-    QString m_pictureName; // of the chosen type
+    QString m_pictureName;           // of the chosen type
     QComboBox *m_type = nullptr;     // ComboBox1
     QComboBox *m_colour = nullptr;   // combobox2
     QLabel *m_picture = nullptr;     // Image6

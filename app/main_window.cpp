@@ -179,8 +179,10 @@ void TDirenc::Timer6Timer() {
 }
 
 void TDirenc::pageShown(int index) {
-    if (index >= 0 && index < PageCount && kPages[index].shown)
-        (this->*kPages[index].shown)();
+    if (index < 0 || index >= PageCount)
+        return;
+    if (const auto shown = kPages[static_cast<std::size_t>(index)].shown)
+        (this->*shown)();
 }
 
 void TDirenc::clearPages(std::initializer_list<Page> pages) {

@@ -5,7 +5,6 @@
 #include "widgets/look.h"
 #include "widgets/pictures.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
@@ -106,8 +105,7 @@ void TForm2::showEvent(QShowEvent *event) {
     // Centred on the desktop of the main window's screen at each showing, wherever the main
     // window stands.
     const QWidget *anchor = parentWidget() ? parentWidget() : this;
-    if (const QScreen *screen =
-            anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen()) {
+    if (const QScreen *screen = anchor->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());

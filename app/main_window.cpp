@@ -24,7 +24,7 @@ namespace {
 
 template <class P> widgets::CalculatorPage *make(QWidget *parent) { return new P(parent); }
 
-constexpr auto kNone = TDirenc::PageCount;
+constexpr auto kNone = TDirenc::PageCount; // in clearsWhenShown: no page
 
 struct PageRow {
     const char *name;
@@ -151,12 +151,12 @@ TDirenc::TDirenc(QWidget *parent) : QWidget(parent, Qt::Window) {
 
 void TDirenc::PNGButton1Click() { Form2->exec(); }
 
-void TDirenc::bsSkinTabSheet1Show() { clearWhenShown(FourBand); }
-void TDirenc::bsSkinTabSheet2Show() { clearWhenShown(FiveBand); }
-void TDirenc::bsSkinTabSheet3Show() { clearWhenShown(Polyester); }
+void TDirenc::bsSkinTabSheet1Show() { clearPages(kPages[FourBand].clearsWhenShown); }
+void TDirenc::bsSkinTabSheet2Show() { clearPages(kPages[FiveBand].clearsWhenShown); }
+void TDirenc::bsSkinTabSheet3Show() { clearPages(kPages[Polyester].clearsWhenShown); }
 
-void TDirenc::bsSkinTabSheet2ContextPopup() { clearPages({FourBand}); }
-void TDirenc::bsSkinTabSheet3ContextPopup() { clearPages({FourBand}); }
+void TDirenc::bsSkinTabSheet2ContextPopup() { clearPages(std::array{FourBand}); }
+void TDirenc::bsSkinTabSheet3ContextPopup() { clearPages(std::array{FourBand}); }
 
 void TDirenc::FormShow() {
     for (widgets::CalculatorPage *page : m_pages)
@@ -166,7 +166,7 @@ void TDirenc::FormShow() {
 }
 
 // The trimmer page keeps its choices: it has nothing to clear.
-void TDirenc::FormClose() { clearPages({FourBand, FiveBand, Polyester}); }
+void TDirenc::FormClose() { clearPages(std::array{FourBand, FiveBand, Polyester}); }
 
 void TDirenc::Timer1Timer() { m_pages[FourBand]->refreshResults(); }
 void TDirenc::Timer2Timer() { m_pages[FiveBand]->refreshResults(); }
@@ -185,13 +185,8 @@ void TDirenc::pageShown(int index) {
         (this->*shown)();
 }
 
-void TDirenc::clearPages(std::initializer_list<Page> pages) {
+void TDirenc::clearPages(std::span<const Page> pages) {
     for (Page p : pages)
-        m_pages[p]->clearReading();
-}
-
-void TDirenc::clearWhenShown(Page shown) {
-    for (Page p : kPages[shown].clearsWhenShown)
         if (p != kNone)
             m_pages[p]->clearReading();
 }

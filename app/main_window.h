@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <array>
+#include <span>
 
 class QTabWidget;
 
@@ -57,9 +58,8 @@ protected:
 
 private:
     void pageShown(int index);
-    void clearPages(std::initializer_list<Page> pages);
-    // The pages the table empties when the page shown is shown.
-    void clearWhenShown(Page shown);
+    // Empties the readings of the pages listed, in order; PageCount stands for none.
+    void clearPages(std::span<const Page> pages);
     // Ctrl+Tab and Ctrl+PageDown one page on, with Shift or PageUp one back, round the ends.
     void stepPage(int step);
 

@@ -20,7 +20,6 @@ using namespace codes;
 
 constexpr std::uint32_t kBlankStripe = 0xE4E1E8;
 constexpr std::uint32_t kSilver = 0xC0C0C0;
-constexpr unsigned kBandEdit = widgets::ReadOnly | widgets::Centred;
 enum Role : int {
     Unbound,
     Grid,
@@ -33,6 +32,7 @@ enum Role : int {
     AboutButton,
 };
 
+constexpr unsigned kBandEdit = widgets::ReadOnly | widgets::Centred;
 constexpr unsigned kCaption = widgets::Bold | widgets::Red;
 
 // clang-format off
@@ -159,9 +159,7 @@ PolyesterPage::PolyesterPage(QWidget *parent) : CalculatorPage(parent) {
         });
     auto *clear = controls.at<QAbstractButton>(ClearButton);
     auto *about = controls.at<QAbstractButton>(AboutButton);
-    QList<QWidget *> chain(panels.begin(), panels.end());
-    chain << clear << about;
-    widgets::setTabChain(chain);
+    widgets::setTabChain(panels, {clear, about});
 
     // bsSkinButton5Click
     connect(clear, &QAbstractButton::clicked, this, &PolyesterPage::ClearPolyesterTab);

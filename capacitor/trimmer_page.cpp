@@ -69,7 +69,7 @@ void TrimmerPage::ComboBox1Change() {
     const codes::TrimmerType *t = codes::trimmerType(type);
     if (!t)
         return;
-    m_pictureName = qs(t->picture);
+    m_pendingPicture = qs(t->picture);
     if (isVisible())
         showPicture();
     m_colour->clear();
@@ -85,8 +85,10 @@ void TrimmerPage::showEvent(QShowEvent *event) {
 }
 
 void TrimmerPage::showPicture() {
-    if (!m_pictureName.isEmpty())
-        m_picture->setPixmap(widgets::picture(m_pictureName, true));
+    if (m_pendingPicture.isEmpty())
+        return;
+    m_picture->setPixmap(widgets::picture(m_pendingPicture, true));
+    m_pendingPicture.clear();
 }
 
 void TrimmerPage::refreshResults() {

@@ -34,10 +34,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // The type's picture, decoded when the page is first on display.
+    // The chosen type's picture, decoded once the page is on display.
     void showPicture();
 
-    QString m_pictureName;           // of the chosen type
+    QString m_pendingPicture;        // resource name not yet shown
     QComboBox *m_type = nullptr;     // ComboBox1
     QComboBox *m_colour = nullptr;   // combobox2
     QLabel *m_picture = nullptr;     // Image6

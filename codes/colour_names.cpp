@@ -35,6 +35,14 @@ constexpr std::array<Name, ColourCount> kNames{{
 }};
 // clang-format on
 
+constexpr bool inColourOrder() {
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        if (kNames[i].colour != static_cast<Colour>(i))
+            return false;
+    return true;
+}
+static_assert(inColourOrder());
+
 // Levenshtein distance over bytes of folded (ASCII) names.
 std::size_t distance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> row(b.size() + 1);
@@ -86,6 +94,8 @@ std::string foldName(std::string_view text) {
     }
     return out;
 }
+
+std::string_view lowerColourName(Colour colour) { return kNames[colour].lowerTurkish; }
 
 std::optional<Colour> colourNamed(std::string_view typed) {
     const std::string folded = foldName(typed);

@@ -14,6 +14,9 @@ namespace codes {
 
 std::optional<Colour> colourNamed(std::string_view typed);
 
+// The Turkish name in lower case, as messages quote it: "kırmızı".
+std::string_view lowerColourName(Colour colour);
+
 // The Turkish name, in lower case, nearest to a name that is none ("kirmzi" -> "kırmızı").
 std::string nearestColourName(std::string_view typed);
 

@@ -9,17 +9,14 @@ namespace codes {
 
 namespace {
 
-// The value as three digits 100 to 999 and a power of ten, when three digits carry it exactly.
-std::optional<std::pair<int, int>> threeDigits(const Decimal &value) {
+// The value's significant digits as 100 to 999, when three digits carry it exactly.
+std::optional<std::uint16_t> threeDigits(const Decimal &value) {
     if (value.isZero() || value.digitCount() > 3)
         return std::nullopt;
-    int digits = static_cast<int>(value.significand);
-    int exponent = value.exponent;
-    while (digits < 100) {
-        digits *= 10;
-        --exponent;
-    }
-    return std::pair{digits, exponent};
+    auto digits = static_cast<std::uint16_t>(value.significand);
+    while (digits < 100)
+        digits = static_cast<std::uint16_t>(digits * 10);
+    return digits;
 }
 
 Decimal member(std::uint16_t digits, int exponent) {
@@ -40,7 +37,7 @@ std::vector<std::string_view> seriesOf(const Decimal &value) {
     std::vector<std::string_view> names;
     if (const auto three = threeDigits(value))
         for (const ESeries &s : kESeries)
-            if (std::ranges::binary_search(s.values, static_cast<std::uint16_t>(three->first)))
+            if (std::ranges::binary_search(s.values, *three))
                 names.push_back(s.name);
     return names;
 }

@@ -8,7 +8,6 @@
 #include "resistor_bands.h"
 
 #include <charconv>
-#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -194,10 +193,8 @@ Answer colours(std::string_view input, const Options &) {
                      : failed(input, message({quoted(input), ": ", r.error}));
 }
 
-std::optional<Decimal> valueOrNothing(std::string_view input) { return readValue(input); }
-
 Answer valueToColours(std::string_view input, const Options &o) {
-    const auto ohms = valueOrNothing(input);
+    const auto ohms = readValue(input);
     if (!ohms)
         return failed(input, message({quoted(input), ": okunamayan değer"}));
     const BandResult r = encodeBands({*ohms, o.bandCount, o.toleranceLetter, o.tempcoPpm});
@@ -206,7 +203,7 @@ Answer valueToColours(std::string_view input, const Options &o) {
 }
 
 Answer standardValues(std::string_view input, const Options &o) {
-    const auto value = valueOrNothing(input);
+    const auto value = readValue(input);
     if (!value || value->isZero())
         return failed(input, message({quoted(input), ": okunamayan değer"}));
     const Nearest n = nearestIn(*o.series, *value);
@@ -270,11 +267,15 @@ using Form = Answer (*)(std::string_view, const Options &);
 struct FormRow {
     std::string_view name; // folded: no Turkish letters
     Form answer;
-    bool wholeLine; // the inputs on the command line are one input (the bands)
+    bool wholeLine;   // the inputs on the command line are one input (the bands)
+    bool takesSeries; // its first input names a series
 };
 constexpr FormRow kForms[] = {
-    {"renk", colours, true}, {"deger", valueToColours, false},      {"seri", standardValues, false},
-    {"smd", smdCode, false}, {"kondansator", capacitorCode, false},
+    {"renk", colours, true, false},
+    {"deger", valueToColours, false, false},
+    {"seri", standardValues, false, true},
+    {"smd", smdCode, false, false},
+    {"kondansator", capacitorCode, false, false},
 };
 
 std::optional<int> number(std::string_view text) {
@@ -356,7 +357,7 @@ int runMarkingTool(std::span<const std::string> args, std::istream &in, std::ost
         return usageError(
             message({quoted(positional.front()), ": bilinmeyen biçim; vakro-kod --help"}));
     std::vector<std::string> inputs(positional.begin() + 1, positional.end());
-    if (form->answer == standardValues) {
+    if (form->takesSeries) {
         if (inputs.empty())
             return usageError("seri: bir seri adı gerekir (E3 E6 E12 E24 E48 E96 E192)");
         o.series = seriesNamed(inputs.front());

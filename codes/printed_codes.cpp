@@ -18,7 +18,7 @@ struct Eia96Letter {
     char letter;
     int exponent;
 };
-constexpr std::array<Eia96Letter, 13> kEia96Letters{{
+constexpr std::array<Eia96Letter, 12> kEia96Letters{{
     {'Z', -3},
     {'Y', -2},
     {'R', -2},
@@ -31,7 +31,6 @@ constexpr std::array<Eia96Letter, 13> kEia96Letters{{
     {'D', 3},
     {'E', 4},
     {'F', 5},
-    {'z', -3},
 }};
 
 char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resistor_bands.h"
 
+#include "colour_names.h"
 #include "message.h"
 
 #include <string_view>
@@ -12,16 +13,9 @@ namespace {
 constexpr int kLowestMultiplier = -2; // Gümüş
 constexpr int kHighestMultiplier = 6; // Mavi
 
-std::string lowerName(Colour c) {
-    // The table's names start with their one upper-case letter, which is plain ASCII.
-    std::string name(ColourTable[c].name);
-    name[0] = static_cast<char>(name[0] - 'A' + 'a');
-    return name;
-}
-
 std::string bandError(Colour c, std::size_t band, std::string_view role) {
-    return message(
-        {quoted(lowerName(c)), " ", std::to_string(band), ". bantta olamaz (", role, " bandı)"});
+    return message({quoted(lowerColourName(c)), " ", std::to_string(band), ". bantta olamaz (",
+                    role, " bandı)"});
 }
 
 // The power of ten of a multiplier text: "0,01" -> -2, "1000" -> 3.

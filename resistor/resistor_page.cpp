@@ -41,9 +41,7 @@ ResistorPage::ResistorPage(const ResistorLayout &layout, QWidget *parent)
             panelClick(row, panel);
         });
     // The colour columns first, band 1 first; then the finder, then the buttons below it.
-    QList<QWidget *> chain(panels.begin(), panels.end());
-    chain << m_finderEdit << m_finderCombo << m_clearButton << about;
-    widgets::setTabChain(chain);
+    widgets::setTabChain(panels, {m_finderEdit, m_finderCombo, m_clearButton, about});
 
     m_finderEdit->setMaxLength(layout.finderMaxLength);
     // EditOhmKeyPress, ohm5KeyPress: ASCII digits only; Backspace stays an editing key.

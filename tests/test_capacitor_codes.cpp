@@ -4,15 +4,11 @@
 // pages.
 #include "codes/capacitor_codes.h"
 
+#include "unit_text.h"
+
 #include <QTest>
 
 using namespace codes;
-
-namespace {
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-} // namespace
 
 class CapacitorCodes : public QObject {
     Q_OBJECT

@@ -4,15 +4,11 @@
 #include "codes/colour_finder.h"
 #include "codes/colour_table.h"
 
+#include "unit_text.h"
+
 #include <QTest>
 
 using namespace codes;
-
-namespace {
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-} // namespace
 
 class ColourTableTest : public QObject {
     Q_OBJECT

@@ -9,14 +9,14 @@
 #include "codes/printed_codes.h"
 #include "codes/resistor_bands.h"
 
+#include "unit_text.h"
+
 #include <QTest>
 #include <sstream>
 
 using namespace codes;
 
 namespace {
-
-QString text(const std::string &s) { return QString::fromStdString(s); }
 
 std::vector<Colour> coloursOf(const QString &names) {
     std::vector<Colour> out;
@@ -36,7 +36,7 @@ Run run(const QStringList &args, const QString &input = {}) {
     std::istringstream in(input.toStdString());
     std::ostringstream out, err;
     const int status = runMarkingTool(a, in, out, err);
-    return {status, text(out.str()), text(err.str())};
+    return {status, qs(out.str()), qs(err.str())};
 }
 
 // JSON written with ' for " and ` for an escaped \", so that the expected lines stay readable.
@@ -105,8 +105,8 @@ private slots:
         QFETCH(int, tempco);
         const BandResult r = codes::readBands(coloursOf(bands));
         QVERIFY2(r.reading, r.error.c_str());
-        QCOMPARE(text(jsonNumber(r.reading->ohms)), ohms);
-        QCOMPARE(text(jsonNumber(r.reading->tolerancePercent)), tolerance);
+        QCOMPARE(qs(jsonNumber(r.reading->ohms)), ohms);
+        QCOMPARE(qs(jsonNumber(r.reading->tolerancePercent)), tolerance);
         QCOMPARE(r.reading->tempcoPpm.value_or(0), tempco);
     }
 
@@ -131,7 +131,7 @@ private slots:
         QFETCH(QString, error);
         const BandResult r = codes::readBands(coloursOf(bands));
         QVERIFY(!r.reading);
-        QVERIFY2(text(r.error).contains(error), r.error.c_str());
+        QVERIFY2(qs(r.error).contains(error), r.error.c_str());
     }
 
     // Encoding is exact or refused with the nearest values the bands carry.
@@ -161,13 +161,12 @@ private slots:
         QFETCH(QString, bandsOrError);
         const BandResult r = codes::encodeBands({*readValue(value.toStdString()), bandCount});
         if (!r.reading) {
-            QVERIFY2(text(r.error).contains(bandsOrError), r.error.c_str());
+            QVERIFY2(qs(r.error).contains(bandsOrError), r.error.c_str());
             return;
         }
         QStringList names;
         for (Colour c : r.reading->bands)
-            names << QString::fromUtf8(ColourTable[c].name.data(),
-                                       static_cast<qsizetype>(ColourTable[c].name.size()));
+            names << qs(ColourTable[c].name);
         QCOMPARE(names.join(QLatin1Char(' ')), bandsOrError);
     }
 
@@ -192,7 +191,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, value);
         const auto v = readValue(typed.toStdString());
-        QCOMPARE(v ? text(jsonNumber(*v)) : QString(), value);
+        QCOMPARE(v ? qs(jsonNumber(*v)) : QString(), value);
     }
 
     // IEC 60063:2015, tables of E3 to E192.
@@ -215,13 +214,13 @@ private slots:
 
     void nearestStandardValue() {
         const Nearest n = nearestIn(*seriesNamed("E12"), *readValue("4k8"));
-        QCOMPARE(text(jsonNumber(n.below)), QStringLiteral("4700"));
-        QCOMPARE(text(jsonNumber(n.above)), QStringLiteral("5600"));
-        QCOMPARE(text(jsonNumber(n.nearest)), QStringLiteral("4700"));
-        QCOMPARE(text(percentText(n.deviationPercent, '.')), QStringLiteral("-2.08"));
+        QCOMPARE(qs(jsonNumber(n.below)), QStringLiteral("4700"));
+        QCOMPARE(qs(jsonNumber(n.above)), QStringLiteral("5600"));
+        QCOMPARE(qs(jsonNumber(n.nearest)), QStringLiteral("4700"));
+        QCOMPARE(qs(percentText(n.deviationPercent, '.')), QStringLiteral("-2.08"));
         // Across a decade's end, and exactly on a member.
         const Nearest top = nearestIn(*seriesNamed("E6"), *readValue("9k"));
-        QCOMPARE(text(jsonNumber(top.above)), QStringLiteral("10000"));
+        QCOMPARE(qs(jsonNumber(top.above)), QStringLiteral("10000"));
         const Nearest on = nearestIn(*seriesNamed("E24"), *readValue("3k"));
         QVERIFY(on.below == on.above && on.deviationPercent == 0);
         QCOMPARE(seriesOf(*readValue("4k99")), (std::vector<std::string_view>{"E96", "E192"}));
@@ -265,7 +264,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, ohms);
         const SmdResult r = readSmdCode(code.toStdString());
-        QCOMPARE(r.reading ? text(jsonNumber(r.reading->ohms)) : QString(), ohms);
+        QCOMPARE(r.reading ? qs(jsonNumber(r.reading->ohms)) : QString(), ohms);
     }
 
     void capacitorCodes_data() {
@@ -314,7 +313,7 @@ private slots:
         QFETCH(QString, picofarads);
         QFETCH(QString, tolerance);
         const CapacitorResult r = readCapacitorCode(code.toStdString());
-        QCOMPARE(r.reading ? text(jsonNumber(r.reading->picofarads)) : QString(), picofarads);
+        QCOMPARE(r.reading ? qs(jsonNumber(r.reading->picofarads)) : QString(), picofarads);
         if (r.reading)
             QCOMPARE(
                 run({"kondansator", code}).out.section(QLatin1Char('\n'), 0, 0).contains(tolerance),

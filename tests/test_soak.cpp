@@ -134,15 +134,6 @@ class Soak : public QObject {
         }
     }
 
-    void tick() {
-        app::TDirenc &w = m->window();
-        w.Timer1Timer();
-        w.Timer2Timer();
-        w.Timer5Timer();
-        w.Timer6Timer();
-        w.Timer7Timer();
-    }
-
     void checkResistor(QStringList digitEdits, const char *multiplierEdit, const char *ohmEdit) {
         static const QStringList digits{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
         static const QStringList multipliers{"0,01", "0,1",   "1",      "10",     "100",
@@ -194,7 +185,7 @@ private slots:
             act();
             if (i % 8)
                 continue;
-            tick();
+            m->tick();
             checkResistor({"edit1", "edit2"}, "edit3", "OEdit");
             checkResistor({"editt1", "Editt2", "Editt3"}, "Editt4", "OOedit");
             checkMarkers();

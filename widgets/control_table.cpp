@@ -257,7 +257,9 @@ void writeText(QWidget *control, const QString &text) {
     }
 }
 
-void setTabChain(const QList<QWidget *> &chain) {
+void setTabChain(const QList<ColourPanel *> &panels, std::initializer_list<QWidget *> after) {
+    QList<QWidget *> chain(panels.begin(), panels.end());
+    chain.append(after);
     // Qt orders only widgets that take the focus; a colour column's other panels are placed too,
     // for when the column's stop moves to them.
     QList<Qt::FocusPolicy> policies;

@@ -165,8 +165,9 @@ Controls buildControls(QWidget *root, std::span<const ControlRow> rows, const ch
 // keep the user's selection in the box.
 void writeText(QWidget *control, const QString &text);
 
-// Puts the controls into the keyboard's Tab order in the order given.
-void setTabChain(const QList<QWidget *> &chain);
+// Puts a grid's colour panels (in row order, so column by column) into the keyboard's Tab order,
+// then the controls after them in the order given.
+void setTabChain(const QList<ColourPanel *> &panels, std::initializer_list<QWidget *> after);
 
 // Our constant texts are UTF-8 views.
 inline QString qs(std::string_view text) {

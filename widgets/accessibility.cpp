@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <utility>
 
@@ -43,6 +46,139 @@ public:
     }
 };
 
+// A line edit whose text reads whole. Qt 6.4's own interface reports every character as a text
+// attribute run of its own, empty (start == end); Orca 43 joins the runs it gets and reads the
+// text up to the last run's end, so "4,7" was heard as "4,". Here the one run is the whole text.
+// The rest is what Qt's interface does, through QLineEdit's public API.
+class WholeLineEdit final : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface {
+public:
+    explicit WholeLineEdit(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface && !edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value && !shown().isEmpty())
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = edit()->isReadOnly();
+        s.editable = !edit()->isReadOnly();
+        s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        s.selectableText = true;
+        return s;
+    }
+
+    // Text
+    void selection(int index, int *start, int *end) const override {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = *start + static_cast<int>(edit()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0)
+            edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                             int *end) const override {
+        if (hidesText()) {
+            *start = *end = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundary, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                            int *end) const override {
+        if (hidesText()) {
+            *start = *end = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textAfterOffset(offset, boundary, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int *start,
+                         int *end) const override {
+        if (hidesText()) {
+            *start = *end = -1;
+            return {};
+        }
+        return QAccessibleTextInterface::textAtOffset(offset, boundary, start, end);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    QRect characterRect(int offset) const override {
+        const QString ch = text(offset, offset + 1);
+        if (ch.isEmpty())
+            return {};
+        // Where the edit draws its text: its contents, aligned as it aligns them.
+        QStyleOptionFrame option;
+        option.initFrom(edit());
+        QRect box = edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit());
+        box = box.marginsRemoved(edit()->textMargins());
+        const QFontMetrics fm(edit()->font());
+        const int width = fm.horizontalAdvance(shown());
+        int x = box.left();
+        if (edit()->alignment() & Qt::AlignHCenter)
+            x += (box.width() - width) / 2;
+        else if (edit()->alignment() & Qt::AlignRight)
+            x = box.right() - width;
+        x += fm.horizontalAdvance(shown().left(offset));
+        const QRect r(x, box.top() + (box.height() - fm.height()) / 2, fm.horizontalAdvance(ch),
+                      fm.height());
+        return QRect(edit()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { edit()->setCursorPosition(start); }
+    QString attributes(int offset, int *start, int *end) const override {
+        const int count = characterCount();
+        if (offset < 0 || offset > count) {
+            *start = *end = -1;
+            return {};
+        }
+        *start = 0;
+        *end = count;
+        return {};
+    }
+
+    // EditableText
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override {
+        QString t = edit()->text();
+        t.replace(start, end - start, text);
+        edit()->setText(t);
+    }
+
+private:
+    QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
+    bool hidesText() const { return edit()->echoMode() != QLineEdit::Normal; }
+    QString shown() const { return edit()->displayText(); }
+};
+
 QAccessibleInterface *withOwnRole(const QString &, QObject *object) {
     if (!object->isWidgetType())
         return nullptr;
@@ -51,6 +187,8 @@ QAccessibleInterface *withOwnRole(const QString &, QObject *object) {
         return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
     if (const QVariant role = object->property(kPlainProperty); role.isValid())
         return new PlainPart(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return new WholeLineEdit(edit);
     return nullptr;
 }
 

@@ -115,6 +115,27 @@ class Session:
         return None
 
 
+def line_heard(obj):
+    """The line of a text a screen reader speaks on focus, as Orca 43 reads it: the line at the
+    caret, cut into the runs of equal text attributes, which it joins and reads as far as the
+    last run ends. Empty runs (start == end) make it drop the last character."""
+    text = obj.queryText()
+    count = text.characterCount
+    if count == 0:
+        return ""
+    caret = min(max(0, text.caretOffset), count - 1)
+    line, start, end = text.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_LINE_START)
+    first = last = None
+    offset = start
+    while offset < end:
+        _, run_start, run_end = text.getAttributeRun(offset)
+        if first is None:
+            first = max(run_start, offset)
+        last = run_end
+        offset = max(run_end, offset + 1)
+    return text.getText(max(start, first), min(end, last))
+
+
 # ---- Expectations: each takes the session and returns None when met, else what was seen ----
 
 def focus_on(role, name, *, checked=None, selected=None, value=None, description=None):
@@ -139,6 +160,9 @@ def focus_on(role, name, *, checked=None, selected=None, value=None, description
             text = f.queryText().getText(0, -1)
             if text != value:
                 return f"{describe(f)} reads {text!r}"
+            spoken = line_heard(f)
+            if spoken != value:
+                return f"{describe(f)} is heard as {spoken!r}"
         return None
     check.label = f"focus [{role}] {name!r}" + (f" checked={checked}" if checked is not None else "") \
         + (f" value={value!r}" if value is not None else "")

@@ -6,8 +6,11 @@
 #include "widgets/look.h"
 #include "widgets/pictures.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
+#include <algorithm>
+#include <vector>
 
 namespace app {
 
@@ -88,6 +91,96 @@ static_assert(widgets::tableSound<kControls>());
 
 std::span<const widgets::ControlRow> TForm2::controlRows() { return kControls; }
 
+namespace {
+
+// One line of a label as drawn: where its first visible character stands, and its text.
+struct Piece {
+    QRect at;
+    QString text;
+};
+
+QString withoutFrame(QString title) {
+    const auto decoration = [](QChar c) { return c == u'.' || c == u':' || c.isSpace(); };
+    while (!title.isEmpty() && decoration(title.front()))
+        title.remove(0, 1);
+    while (!title.isEmpty() && decoration(title.back()))
+        title.chop(1);
+    return title;
+}
+
+// The window's text in reading order, as a screen reader should tell it: each group's title
+// without its dotted frame, then its rows top to bottom, the pieces of a row (a caption and its
+// value, the letters that spell out the name) left to right, with no blank where they touch.
+// A label of several lines leaves blanks at the start of a line for what stands before it: the
+// labels left of it, top to bottom, go with those lines in turn (a number with its feature, a
+// caption with its text), wherever the font puts the lines.
+QString readingOf(const QWidget *window) {
+    QStringList rows;
+    for (const QGroupBox *group : window->findChildren<QGroupBox *>()) {
+        rows << withoutFrame(group->title());
+        const QList<QLabel *> labels = group->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        QList<const QLabel *> placed; // before an indented line, read with it
+        std::vector<Piece> pieces;
+        for (const QLabel *label : labels) {
+            const QStringList lines = label->text().split(u'\n');
+            if (lines.size() < 2)
+                continue;
+            const QFontMetrics fm(label->font());
+            QList<const QLabel *> before;
+            for (const QLabel *other : labels)
+                if (other != label && !other->text().isEmpty() && !other->text().contains(u'\n') &&
+                    other->x() < label->x() + fm.horizontalAdvance(lines.front()) &&
+                    other->y() >= label->y() - 4 && other->y() < label->geometry().bottom())
+                    before << other;
+            std::sort(before.begin(), before.end(),
+                      [](const QLabel *a, const QLabel *b) { return a->y() < b->y(); });
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                QString line = lines[i].trimmed();
+                if (line.isEmpty())
+                    continue;
+                const int y = label->y() + static_cast<int>(i) * fm.height();
+                QRect at(label->x(), y, 1, fm.height());
+                if (lines[i].front().isSpace() && !before.isEmpty()) {
+                    const QLabel *mark = before.takeFirst();
+                    placed << mark;
+                    line = mark->text().trimmed() + u' ' + line;
+                    at.moveLeft(mark->x());
+                }
+                pieces.push_back({at, line});
+            }
+        }
+        for (const QLabel *label : labels) {
+            const QString text = label->text().trimmed();
+            if (!text.isEmpty() && !label->text().contains(u'\n') && !placed.contains(label))
+                pieces.push_back({QRect(label->pos(),
+                                        QSize(label->fontMetrics().horizontalAdvance(label->text()),
+                                              label->height())),
+                                  text});
+        }
+        // Pieces whose tops lie within a few pixels share a row.
+        std::stable_sort(pieces.begin(), pieces.end(),
+                         [](const Piece &a, const Piece &b) { return a.at.top() < b.at.top(); });
+        for (std::size_t first = 0; first < pieces.size();) {
+            std::size_t end = first + 1;
+            while (end < pieces.size() && pieces[end].at.top() - pieces[first].at.top() <= 4)
+                ++end;
+            std::sort(pieces.begin() + static_cast<std::ptrdiff_t>(first),
+                      pieces.begin() + static_cast<std::ptrdiff_t>(end),
+                      [](const Piece &a, const Piece &b) { return a.at.left() < b.at.left(); });
+            QString row = pieces[first].text;
+            for (std::size_t i = first + 1; i < end; ++i)
+                row += (pieces[i].at.left() - pieces[i - 1].at.right() > 3 ? QStringLiteral(" ")
+                                                                           : QString()) +
+                       pieces[i].text;
+            rows << row;
+            first = end;
+        }
+    }
+    return rows.join(u'\n');
+}
+
+} // namespace
+
 TForm2::TForm2(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form2"));
     widgets::setUpFixedWindow(this, QString::fromUtf8(widgets::kAboutCaption),
@@ -95,6 +188,11 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent) {
     const auto controls = widgets::buildControls(this, kControls, "About window");
     m_picture = controls.at<QLabel>(Picture);
     m_banner = controls.at<QLabel>(Banner);
+    // A screen reader tells the whole text when the window opens, since its labels alone read
+    // as fragments. The window itself takes the focus: it has no control of its own, and from
+    // there Escape closes it.
+    setAccessibleDescription(readingOf(this));
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TForm2::showEvent(QShowEvent *event) {
@@ -112,6 +210,8 @@ void TForm2::showEvent(QShowEvent *event) {
         move(frame.topLeft());
     }
     QDialog::showEvent(event);
+    // Kept as the window's focus, it becomes the focus once the window is active.
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 } // namespace app

@@ -85,6 +85,37 @@ private slots:
         QCOMPARE(accessible(m->get("KEdit"), QAccessible::Value), QStringLiteral("4,7"));
     }
 
+    // The About window tells its text as one, in reading order: each caption with its value, each
+    // number with its feature's lines, the letters of the name joined where they touch on screen.
+    void aboutReadsAsOneText_data() {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("first group, title without its dots") << "Vakro v2.1\nProgramlayan";
+        QTest::newRow("caption with value") << "\nProgram Tarihi : 2009/10\n";
+        QTest::newRow("caption with value, brackets") << "\nİşletim Sistemi : Windows (Tümü)\n";
+        QTest::newRow("caption with its blank-led text")
+            << "\nProgramın İçeriği : 4 ve 5 Bantlı Dirençlerin\nPolyester ve Trimer "
+               "Kondansatörlerin Renklerine\ngöre Değerlerinin hesaplanması...\nAçıklamalar\n";
+        QTest::newRow("letters of the name joined") << " Kod Renk Okuyucusu\nÖzellikleri\n";
+        QTest::newRow("first feature, two lines")
+            << "\nÖzellikleri\n1)- Verilen Renklere Göre Direncin Değerini Ohm'un Ast ve "
+               "Üst\nKatlarını Kullanıcıya Verir.\n2)- ";
+        QTest::newRow("features of one line in a row")
+            << "\n3)- Renklerin Konumunu Direnç üzerinde göstermektedir.\n4)- 4 ve 5 Bantlı "
+               "Dirençlerin Renklerini ve Değerlerini Verir.\n5)- Değer Hesabı";
+        QTest::newRow("last feature, at the end")
+            << "\n10)- Trimer Kondansatörün Tipi ve üzerindeki Renk Seçildiğinde\nKapasitesini "
+               "ve Çalışma Gerilimini Gösterir.";
+    }
+    void aboutReadsAsOneText() {
+        QFETCH(QString, part);
+        auto *about = m->get<QWidget>("Form2");
+        const QString text = accessible(about, QAccessible::Description);
+        QVERIFY2(text.contains(part), qPrintable(text));
+        QVERIFY(text.endsWith(QStringLiteral("Gösterir.")));
+        // The window itself takes the focus: nothing in it is drawn as focused.
+        QCOMPARE(about->focusPolicy(), Qt::StrongFocus);
+    }
+
     // The keyboard's focus mark stands out from the panel it is drawn on by WCAG's contrast
     // ratio of 3:1 or more, on light panels (gold, colourless) as on dark ones.
     void focusMarkStandsOut_data() {

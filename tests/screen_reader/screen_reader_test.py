@@ -138,7 +138,8 @@ def line_heard(obj):
 
 # ---- Expectations: each takes the session and returns None when met, else what was seen ----
 
-def focus_on(role, name, *, checked=None, selected=None, value=None, description=None):
+def focus_on(role, name, *, checked=None, selected=None, value=None, description=None,
+             telling=()):
     def check(s):
         f = s.focus
         if f is None:
@@ -156,6 +157,9 @@ def focus_on(role, name, *, checked=None, selected=None, value=None, description
             return f"{describe(f)} selected={'selected' in st}"
         if description is not None and f.description != description:
             return f"{describe(f)} described as {f.description!r}"
+        for part in telling:
+            if part not in f.description:
+                return f"{describe(f)} does not tell {part!r}: {f.description!r}"
         if value is not None:
             text = f.queryText().getText(0, -1)
             if text != value:
@@ -246,6 +250,13 @@ FOUR_BAND = [
     step("space", named(RADIO, "1. bant: Sarı", checked=False),
          named(RADIO, "4. bant: Altın", checked=False)),
     step("Tab", focus_on("push button", "Program Hakkında")),
+    # The About window takes the focus and tells its whole text; Escape closes it.
+    step("space", focus_on("dialog", "Program Hakkında", telling=(
+        "Vakro v2.1\nProgramlayan", "\nProgram Tarihi : 2009/10\n",
+        "\nProgramın İçeriği : 4 ve 5 Bantlı Dirençlerin\n", " Kod Renk Okuyucusu\n",
+        "\n1)- Verilen Renklere Göre Direncin Değerini Ohm'un Ast ve Üst\nKatlarını",
+        "\n10)- Trimer Kondansatörün Tipi ve üzerindeki Renk Seçildiğinde\nKapasitesini"))),
+    step("Escape", focus_on("push button", "Program Hakkında")),
     # Every control by its own name, none by the group around it.
     step("", named("text", "1. rakam"), named("text", "2. rakam"), named("text", "çarpan"),
          named("panel", "Direnç Rengi Bulma"), named("text", "Değeri :"),

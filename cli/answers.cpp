@@ -19,30 +19,36 @@ Answer failed(std::string_view input, std::string text) {
     return a;
 }
 
-std::string seriesLine(const std::vector<std::string_view> &series) {
-    if (series.empty())
-        return "  standart serilerde yok\n";
-    std::string line = "  ";
-    for (std::size_t i = 0; i < series.size(); ++i) {
-        if (i)
-            line.append(", ");
-        line.append(series[i]);
-    }
-    return line.append(" serisi\n");
+SeriesNames seriesNames(const codes::Decimal &value) {
+    SeriesNames names;
+    const unsigned bits = codes::seriesBits(value);
+    for (std::size_t s = 0; s < codes::kESeries.size(); ++s)
+        if (bits & (1u << s))
+            names.push_back(codes::kESeries[s].name);
+    return names;
 }
 
-std::vector<std::string_view> bandNames(const std::vector<codes::Colour> &bands) {
-    std::vector<std::string_view> names;
+void appendSeriesLine(std::string &out, std::span<const std::string_view> series) {
+    if (series.empty()) {
+        out += "  standart serilerde yok\n";
+        return;
+    }
+    out += "  ";
+    for (std::size_t i = 0; i < series.size(); ++i)
+        out.append(i ? ", " : "").append(series[i]);
+    out += " serisi\n";
+}
+
+BandNames bandNames(const codes::Bands &bands) {
+    BandNames names;
     for (codes::Colour c : bands)
         names.push_back(codes::kIecColours[static_cast<std::size_t>(c)].name);
     return names;
 }
 
-std::string joined(const std::vector<std::string_view> &words) {
-    std::string out;
+void appendJoined(std::string &out, std::span<const std::string_view> words) {
     for (std::size_t i = 0; i < words.size(); ++i)
-        out += message({i ? " " : "", words[i]});
-    return out;
+        out.append(i ? " " : "").append(words[i]);
 }
 
 std::string_view questionParticle(std::string_view word) {
@@ -63,6 +69,7 @@ std::string_view questionParticle(std::string_view word) {
 
 std::optional<Answer> readColours(std::string_view input, std::vector<codes::Colour> &bands) {
     static constexpr std::string_view kSeparators = " \t,-";
+    bands.reserve(codes::Bands::kMax);
     std::size_t at = 0;
     while (at < input.size()) {
         const auto start = input.find_first_not_of(kSeparators, at);
@@ -85,10 +92,9 @@ std::optional<Answer> readColours(std::string_view input, std::vector<codes::Col
 
 Answer bandAnswer(std::string_view input, const codes::BandReading &r, bool coloursTyped,
                   bool json) {
-    using codes::ohmsText;
     Answer a;
-    const auto names = bandNames(r.bands);
-    const auto series = codes::seriesOf(r.ohms);
+    const BandNames names = bandNames(r.bands);
+    const SeriesNames series = seriesNames(r.ohms);
     if (json) {
         a.json.text("input", input)
             .number("ohms", r.ohms)
@@ -98,17 +104,27 @@ Answer bandAnswer(std::string_view input, const codes::BandReading &r, bool colo
         a.json.texts("bands", names).texts("series", series);
         return a;
     }
-    const std::string value =
-        message({ohmsText(r.ohms), " ± %", codes::commaText(r.tolerancePercent)});
-    const std::string range =
-        message({"aralık: ", ohmsText(r.minimum), " – ", ohmsText(r.maximum)});
-    if (coloursTyped)
-        a.human = message({input, ": ", value, "\n  ", range, "\n"});
-    else
-        a.human = message({input, ": ", joined(names), "\n  ", value, ", ", range, "\n"});
+    // "4k7: Sarı Mor Kırmızı Altın\n  4,7 kΩ ± %5, aralık: ..." for a value typed, the value on
+    // the first line for bands typed.
+    std::string &out = a.human;
+    out.append(input).append(": ");
+    if (!coloursTyped) {
+        appendJoined(out, names);
+        out += "\n  ";
+    }
+    codes::appendOhmsText(out, r.ohms);
+    out += " ± %";
+    codes::appendCommaText(out, r.tolerancePercent);
+    out += coloursTyped ? "\n  aralık: " : ", aralık: ";
+    codes::appendOhmsText(out, r.minimum);
+    out += " – ";
+    codes::appendOhmsText(out, r.maximum);
+    out += "\n";
     if (r.tempcoPpm)
-        a.human += message({"  sıcaklık katsayısı: ", std::to_string(*r.tempcoPpm), " ppm/K\n"});
-    a.human += seriesLine(series);
+        out.append("  sıcaklık katsayısı: ")
+            .append(std::to_string(*r.tempcoPpm))
+            .append(" ppm/K\n");
+    appendSeriesLine(out, series);
     return a;
 }
 

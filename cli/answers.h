@@ -4,20 +4,37 @@
 
 #include "form.h"
 
+#include "codes/e_series.h"
 #include "codes/resistor_bands.h"
 
+#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cli {
 
+// Names listed in place, as a line's band colours and series are: no list on the heap for each
+// line of a parts list.
+template <std::size_t N> struct NameList {
+    std::array<std::string_view, N> names{};
+    std::size_t count = 0;
+    void push_back(std::string_view name) { names[count++] = name; } // at most N
+    operator std::span<const std::string_view>() const { return {names.data(), count}; }
+};
+using SeriesNames = NameList<codes::kESeries.size()>;
+using BandNames = NameList<codes::Bands::kMax>;
+
+// The series a value belongs to, coarsest first.
+SeriesNames seriesNames(const codes::Decimal &value);
 // "  E3, E6, E12 serisi\n", or that it is in none.
-std::string seriesLine(const std::vector<std::string_view> &series);
-std::vector<std::string_view> bandNames(const std::vector<codes::Colour> &bands);
+void appendSeriesLine(std::string &out, std::span<const std::string_view> series);
+// The bands' Turkish names: "Sarı", "Mor".
+BandNames bandNames(const codes::Bands &bands);
 // The words with one blank between.
-std::string joined(const std::vector<std::string_view> &words);
+void appendJoined(std::string &out, std::span<const std::string_view> words);
 
 // The question particle that follows a word by Turkish vowel harmony: "kırmızı" mı, "deger" mi,
 // "mor" mu, "gümüş" mü.

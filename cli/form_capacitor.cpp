@@ -11,7 +11,7 @@ namespace cli {
 
 namespace {
 
-using codes::commaText;
+using codes::appendCommaText;
 using codes::Decimal;
 using codes::message;
 
@@ -47,16 +47,26 @@ public:
                 a.json.integer("tolerance_percent_plus", 80).integer("tolerance_percent_minus", 20);
             return a;
         }
-        a.human = message({input, ": ", codes::prefixedText(*multiply(pf, Decimal{1, -12}), "F")});
-        if (t && t->percent)
-            a.human += message({" ± %", commaText(*t->percent)});
-        else if (t && t->picofarads)
-            a.human += message({" ± ", commaText(*t->picofarads), " pF"});
-        else if (t)
-            a.human += " +%80 / -%20";
-        a.human +=
-            message({"\n  ", commaText(pf), " pF = ", commaText(*multiply(pf, Decimal{1, -3})),
-                     " nF = ", commaText(*multiply(pf, Decimal{1, -6})), " µF\n"});
+        std::string &out = a.human;
+        out.append(input).append(": ");
+        codes::appendPrefixedText(out, *multiply(pf, Decimal{1, -12}), "F");
+        if (t && t->percent) {
+            out += " ± %";
+            appendCommaText(out, *t->percent);
+        } else if (t && t->picofarads) {
+            out += " ± ";
+            appendCommaText(out, *t->picofarads);
+            out += " pF";
+        } else if (t) {
+            out += " +%80 / -%20";
+        }
+        out += "\n  ";
+        appendCommaText(out, pf);
+        out += " pF = ";
+        appendCommaText(out, *multiply(pf, Decimal{1, -3}));
+        out += " nF = ";
+        appendCommaText(out, *multiply(pf, Decimal{1, -6}));
+        out += " µF\n";
         return a;
     }
 

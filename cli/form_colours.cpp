@@ -15,10 +15,11 @@ using codes::message;
 using codes::quoted;
 
 // Whether the reading is a standard value at its own tolerance.
-std::string standardLine(const codes::BandReading &r) {
+void appendStandardLine(std::string &out, const codes::BandReading &r) {
     const bool standard = codes::standardAtTolerance(r.ohms, r.tolerancePercent);
-    return message({"  ± %", codes::commaText(r.tolerancePercent),
-                    standard ? " için standart değer\n" : " için standart değer değil\n"});
+    out += "  ± %";
+    codes::appendCommaText(out, r.tolerancePercent);
+    out += standard ? " için standart değer\n" : " için standart değer değil\n";
 }
 
 class ColoursForm : public Form {
@@ -36,8 +37,13 @@ public:
             // Typed from the wrong end: the bands as they read from the other one.
             const codes::BandReading &r = both.readings.front();
             Answer a = bandAnswer(input, r, true, writesJson());
-            a.human = message({"öbür uçtan okunur: ", joined(bandNames(r.bands)), "\n", a.human});
-            a.json.numberText("read_from_other_end", "true");
+            if (writesJson()) {
+                a.json.numberText("read_from_other_end", "true");
+                return a;
+            }
+            std::string text = "öbür uçtan okunur: ";
+            appendJoined(text, bandNames(r.bands));
+            a.human = text.append("\n").append(a.human);
             return a;
         }
         Answer a = bandAnswer(input, both.readings.front(), true, writesJson());
@@ -45,19 +51,21 @@ public:
             return a;
         // Both ends read: neither is dropped, each with whether it is standard at its tolerance.
         const codes::BandReading &forward = both.readings.front(), &backward = both.readings[1];
-        const Answer other =
-            bandAnswer(joined(bandNames(backward.bands)), backward, true, writesJson());
-        a.human +=
-            message({standardLine(forward), "öbür uçtan: ", other.human, standardLine(backward)});
-        a.json.numberText(
-            "standard",
-            codes::standardAtTolerance(forward.ohms, forward.tolerancePercent) ? "true" : "false");
-        JsonLine o = other.json;
-        o.numberText("standard",
-                     codes::standardAtTolerance(backward.ohms, backward.tolerancePercent)
-                         ? "true"
-                         : "false");
-        a.json.objects("other_readings", {o});
+        std::string backwardBands;
+        appendJoined(backwardBands, bandNames(backward.bands));
+        Answer other = bandAnswer(backwardBands, backward, true, writesJson());
+        if (!writesJson()) {
+            appendStandardLine(a.human, forward);
+            a.human.append("öbür uçtan: ").append(other.human);
+            appendStandardLine(a.human, backward);
+            return a;
+        }
+        const auto standard = [](const codes::BandReading &r) {
+            return codes::standardAtTolerance(r.ohms, r.tolerancePercent) ? "true" : "false";
+        };
+        a.json.numberText("standard", standard(forward));
+        other.json.numberText("standard", standard(backward));
+        a.json.objects("other_readings", {other.json});
         return a;
     }
 };

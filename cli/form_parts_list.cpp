@@ -36,7 +36,9 @@ Form::LineAnswer groupAnswer(const codes::PartGroup &g) {
     std::string head = p.references.empty() ? std::string("?") : joinedWith(p.references, ", ");
     if (g.count > 1)
         head += message({" (", std::to_string(g.count), " adet)"});
-    a.json.texts("references", {p.references.begin(), p.references.end()})
+    a.json
+        .texts("references",
+               std::vector<std::string_view>(p.references.begin(), p.references.end()))
         .integer("count", static_cast<long long>(g.count));
     if (!p.error.empty()) {
         Answer f = failed(p.valueText, message({head, ": ", quoted(p.valueText), ": ", p.error}));
@@ -94,7 +96,8 @@ Form::LineAnswer groupAnswer(const codes::PartGroup &g) {
         a.json.text("voltage", p.voltage);
     if (!p.size.empty())
         a.json.text("size", p.size);
-    a.json.texts("notes", {p.notes.begin(), p.notes.end()}).texts("series", g.series);
+    a.json.texts("notes", std::vector<std::string_view>(p.notes.begin(), p.notes.end()))
+        .texts("series", g.series);
     if (g.calledFor)
         a.json.text("series_called_for", g.calledFor->name);
     a.json.numberText("standard", g.standard ? "true" : "false");

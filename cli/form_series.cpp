@@ -10,7 +10,6 @@ namespace cli {
 namespace {
 
 using codes::message;
-using codes::ohmsText;
 using codes::quoted;
 
 class SeriesForm : public Form {
@@ -37,20 +36,28 @@ public:
         if (writesJson()) {
             a.json.text("input", input)
                 .number("ohms", *value)
-                .texts("series", codes::seriesOf(*value))
+                .texts("series", seriesNames(*value))
                 .number("below", n.below)
                 .number("above", n.above)
                 .number("nearest", n.nearest)
                 .numberText("deviation_percent", codes::percentText(n.deviationHundredths, '.'));
             return a;
         }
-        a.human = message({input, " (", m_series->name, "): "});
-        if (n.below == n.above)
-            a.human += message({ohmsText(n.nearest), " serinin bir değeridir\n"});
-        else
-            a.human += message({ohmsText(n.below), " ile ", ohmsText(n.above),
-                                " arasında; en yakını ", ohmsText(n.nearest), " (sapma %",
-                                codes::percentText(n.deviationHundredths, ','), ")\n"});
+        std::string &out = a.human;
+        out.append(input).append(" (").append(m_series->name).append("): ");
+        if (n.below == n.above) {
+            codes::appendOhmsText(out, n.nearest);
+            out += " serinin bir değeridir\n";
+            return a;
+        }
+        codes::appendOhmsText(out, n.below);
+        out += " ile ";
+        codes::appendOhmsText(out, n.above);
+        out += " arasında; en yakını ";
+        codes::appendOhmsText(out, n.nearest);
+        out += " (sapma %";
+        codes::appendPercentText(out, n.deviationHundredths, ',');
+        out += ")\n";
         return a;
     }
 

@@ -54,7 +54,7 @@ public:
         if (!r.reading)
             return failed(input, r.error);
         Answer a;
-        const auto series = codes::seriesOf(r.reading->ohms);
+        const SeriesNames series = seriesNames(r.reading->ohms);
         if (writesJson()) {
             a.json.text("input", input).number("ohms", r.reading->ohms).texts("series", series);
             if (!r.alternatives.empty()) {
@@ -67,11 +67,16 @@ public:
             }
             return a;
         }
-        a.human = message({input, ": ", codes::ohmsText(r.reading->ohms),
-                           r.reading->eia96 ? " (EIA-96)" : "", "\n", seriesLine(series)});
-        for (const codes::SmdReading &other : r.alternatives)
-            a.human += message({"  başka okuma: ", codes::ohmsText(other.ohms),
-                                other.eia96 ? " (EIA-96)" : "", "\n"});
+        std::string &out = a.human;
+        out.append(input).append(": ");
+        codes::appendOhmsText(out, r.reading->ohms);
+        out.append(r.reading->eia96 ? " (EIA-96)\n" : "\n");
+        appendSeriesLine(out, series);
+        for (const codes::SmdReading &other : r.alternatives) {
+            out += "  başka okuma: ";
+            codes::appendOhmsText(out, other.ohms);
+            out.append(other.eia96 ? " (EIA-96)\n" : "\n");
+        }
         return a;
     }
 

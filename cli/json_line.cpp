@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+
 namespace cli {
 
 namespace {
@@ -30,32 +32,43 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
     return 0;
 }
 
+// The bytes a string cannot carry as they stand: controls, the quote and the backslash; and the
+// first bytes of longer UTF-8 sequences, which are checked.
+constexpr auto kNotPlain = [] {
+    std::array<bool, 256> notPlain{};
+    for (std::size_t b = 0; b < notPlain.size(); ++b)
+        notPlain[b] = b < 0x20 || b == '"' || b == '\\' || b >= 0x80;
+    return notPlain;
+}();
+
 } // namespace
 
 void appendJsonString(std::string &out, std::string_view text) {
     // Well-formed UTF-8, the common case (the tables' own names, what people type), is escaped
-    // here; anything else goes through nlohmann/json, which replaces each broken sequence.
+    // here in one pass; anything else goes through nlohmann/json, which replaces each broken
+    // sequence.
+    const std::size_t start = out.size();
+    out += '"';
+    std::size_t run = 0; // the start of the characters not yet written
     for (std::size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (!kNotPlain[c]) {
             ++i;
             continue;
         }
-        const std::size_t n = sequenceLength(text, i);
-        if (n == 0) {
-            out += nlohmann::json(std::string(text))
-                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-            return;
-        }
-        i += n;
-    }
-    out += '"';
-    std::size_t run = 0; // the start of the characters not yet written
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c != '"' && c != '\\' && c >= 0x20)
+        if (c >= 0x80) {
+            const std::size_t n = sequenceLength(text, i);
+            if (n == 0) {
+                out.resize(start);
+                out += nlohmann::json(std::string(text))
+                           .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                return;
+            }
+            i += n;
             continue;
+        }
         out.append(text.substr(run, i - run));
-        run = i + 1;
+        run = ++i;
         if (c < 0x20) {
             static constexpr char kHex[] = "0123456789abcdef";
             out += "\\u00";
@@ -90,7 +103,9 @@ JsonLine &JsonLine::text(std::string_view name, std::string_view value) {
 JsonLine &JsonLine::number(std::string_view name, const codes::Decimal &value) {
     if (!value.isZero() && (value.magnitude() > 307 || value.magnitude() < -307))
         m_outOfRange = true;
-    return numberText(name, codes::jsonNumber(value));
+    key(name);
+    codes::appendJsonNumber(m_members, value);
+    return *this;
 }
 
 JsonLine &JsonLine::integer(std::string_view name, long long value) {
@@ -103,7 +118,7 @@ JsonLine &JsonLine::numberText(std::string_view name, std::string_view value) {
     return *this;
 }
 
-JsonLine &JsonLine::texts(std::string_view name, const std::vector<std::string_view> &values) {
+JsonLine &JsonLine::texts(std::string_view name, std::span<const std::string_view> values) {
     key(name);
     m_members += '[';
     for (std::size_t i = 0; i < values.size(); ++i) {

@@ -7,6 +7,7 @@
 
 #include "codes/decimal.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     JsonLine &integer(std::string_view key, long long value);
     // A number already in JSON's grammar ("-2.08").
     JsonLine &numberText(std::string_view key, std::string_view value);
-    JsonLine &texts(std::string_view key, const std::vector<std::string_view> &values);
+    JsonLine &texts(std::string_view key, std::span<const std::string_view> values);
     JsonLine &objects(std::string_view key, const std::vector<JsonLine> &values);
 
     // Whether a number was too large or too small for a JSON reader's double (outside

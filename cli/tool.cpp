@@ -235,6 +235,12 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
             static_cast<std::streamsize>(s.size()))
             out.setstate(std::ios::badbit);
     };
+    auto putNumber = [&](std::size_t n) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    };
+    std::string errorLine;
     auto emit = [&](Answer a, std::size_t lineNumber, std::string_view input) {
         // One answer whatever the output: a value JSON cannot carry is refused in text too.
         if (a.json.outOfRange())
@@ -243,19 +249,18 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
         if (!a.error.empty()) {
             allUnderstood = false;
             if (!json) {
-                err << "vakro-kod: ";
+                errorLine = "vakro-kod: ";
                 if (lineNumber)
-                    err << lineNumber << ". satır: ";
-                err << a.error << "\n";
+                    errorLine.append(std::to_string(lineNumber)).append(". satır: ");
+                errorLine.append(a.error).append("\n");
+                err.write(errorLine.data(), static_cast<std::streamsize>(errorLine.size()));
             }
         }
         if (json) {
             put("{");
             if (lineNumber) {
                 put("\"line\": ");
-                char digits[24];
-                const auto end = std::to_chars(digits, digits + sizeof digits, lineNumber).ptr;
-                put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+                putNumber(lineNumber);
                 put(", ");
             }
             put(a.json.members());

@@ -103,21 +103,27 @@ std::string foldName(std::string_view text) {
 
 std::string_view lowerColourName(Colour colour) { return kNames[colour].lowerTurkish; }
 
-std::optional<Colour> colourNamed(std::string_view typed) {
-    // The Turkish names folded once: a parts list asks for every band of every line.
+namespace {
+
+// The Turkish names folded once: a parts list asks for every band of every line.
+const std::string &foldedTurkish(const Name &n) {
     static const auto kFolded = [] {
         std::array<std::string, kNames.size()> folded;
         for (std::size_t i = 0; i < kNames.size(); ++i)
             folded[i] = foldName(kNames[i].lowerTurkish);
         return folded;
     }();
+    return kFolded[static_cast<std::size_t>(n.colour)];
+}
+
+} // namespace
+
+std::optional<Colour> colourNamed(std::string_view typed) {
     const std::string folded = foldName(typed);
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        const Name &n = kNames[i];
-        if (folded == kFolded[i] || folded == n.english ||
+    for (const Name &n : kNames)
+        if (folded == foldedTurkish(n) || folded == n.english ||
             (!n.englishToo.empty() && folded == n.englishToo))
             return n.colour;
-    }
     return std::nullopt;
 }
 
@@ -125,15 +131,15 @@ std::string nearestColourName(std::string_view typed) {
     const std::string folded = foldName(typed);
     if (folded.size() >= 3)
         for (const Name &n : kNames)
-            for (const std::string &candidate :
-                 {foldName(n.lowerTurkish), std::string(n.english), std::string(n.englishToo)})
+            for (std::string_view candidate :
+                 {std::string_view(foldedTurkish(n)), n.english, n.englishToo})
                 if (candidate.starts_with(folded))
                     return std::string(n.lowerTurkish);
     const Name *best = nullptr;
     // A slip is one wrong letter in three at most.
     std::size_t bestDistance = std::max<std::size_t>(1, folded.size() / 3) + 1;
     for (const Name &n : kNames)
-        for (const std::string &candidate : {foldName(n.lowerTurkish), std::string(n.english)}) {
+        for (std::string_view candidate : {std::string_view(foldedTurkish(n)), n.english}) {
             // The lengths alone may rule a name out (a long text is near no colour's name).
             const std::size_t apart = folded.size() > candidate.size()
                                           ? folded.size() - candidate.size()

@@ -29,16 +29,28 @@ int digitsOf(std::uint64_t n) {
     return d;
 }
 
-// The significand's digits with the point placed, positional.
-std::string positional(const Decimal &v, char point) {
-    std::string digits = std::to_string(v.significand);
-    if (v.exponent >= 0)
-        return v.isZero() ? "0" : digits.append(static_cast<std::size_t>(v.exponent), '0');
+// The significand's digits with the point placed, positional, appended to out.
+void appendPositional(std::string &out, const Decimal &v, char point) {
+    char buffer[20];
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, v.significand).ptr;
+    const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    if (v.exponent >= 0) {
+        out.append(digits).append(v.isZero() ? 0 : static_cast<std::size_t>(v.exponent), '0');
+        return;
+    }
     const auto fraction = static_cast<std::size_t>(-v.exponent);
-    if (digits.size() <= fraction)
-        digits.insert(0, fraction - digits.size() + 1, '0');
-    digits.insert(digits.size() - fraction, 1, point);
-    return digits;
+    if (digits.size() <= fraction) {
+        out.append("0").append(1, point).append(fraction - digits.size(), '0').append(digits);
+        return;
+    }
+    const std::size_t whole = digits.size() - fraction;
+    out.append(digits.substr(0, whole)).append(1, point).append(digits.substr(whole));
+}
+
+std::string positional(const Decimal &v, char point) {
+    std::string text;
+    appendPositional(text, v, point);
+    return text;
 }
 
 std::optional<Decimal> normalised(Wide significand, int exponent) {
@@ -127,14 +139,27 @@ std::optional<Decimal> subtract(const Decimal &a, const Decimal &b) {
 std::optional<Decimal> readValue(std::string_view text) {
     if (text.ends_with("Ω"))
         text.remove_suffix(std::string_view("Ω").size());
-    std::string whole, fraction;
-    bool afterPoint = false;
+    // The digits go straight into the significand; zeros after the last other digit wait in
+    // trailingZeros, as they only move the exponent unless another digit follows.
+    std::uint64_t significand = 0;
+    int significantDigits = 0, trailingZeros = 0, fractionDigits = 0;
+    bool anyDigit = false, afterPoint = false, letterSeen = false;
     int scale = 0;
-    bool letterSeen = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
-            (afterPoint ? fraction : whole) += c;
+            anyDigit = true;
+            fractionDigits += afterPoint;
+            if (c == '0') {
+                trailingZeros += significantDigits > 0;
+                continue;
+            }
+            significantDigits += trailingZeros + 1;
+            if (significantDigits > Decimal::kMaxDigits)
+                return std::nullopt;
+            for (; trailingZeros > 0; --trailingZeros)
+                significand *= 10;
+            significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
             continue;
         }
         int letterScale = 0;
@@ -178,27 +203,20 @@ std::optional<Decimal> readValue(std::string_view text) {
         }
         scale = letterScale;
     }
-    if (whole.empty() && fraction.empty())
+    if (!anyDigit)
         return std::nullopt;
-    const std::string digits = whole + fraction;
-    const auto first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
+    if (significand == 0)
         return Decimal{};
-    std::string significant = digits.substr(first);
-    int exponent = scale - static_cast<int>(fraction.size());
-    while (significant.size() > 1 && significant.back() == '0') {
-        significant.pop_back();
-        ++exponent;
-    }
-    if (significant.size() > static_cast<std::size_t>(Decimal::kMaxDigits))
-        return std::nullopt;
-    return Decimal::of(std::stoull(significant), exponent);
+    return Decimal::of(significand, scale - fractionDigits + trailingZeros);
 }
 
 std::string commaText(const Decimal &value) { return positional(value, ','); }
 
-std::string prefixedText(const Decimal &value, std::string_view unit) {
-    static constexpr std::array<std::string_view, 7> kPrefixes{"p", "n", "µ", "m", "", "k", "M"};
+void appendCommaText(std::string &out, const Decimal &value) { appendPositional(out, value, ','); }
+
+void appendPrefixedText(std::string &out, const Decimal &value, std::string_view unit) {
+    static constexpr std::array<std::string_view, 8> kPrefixes{"p", "n", "µ", "m",
+                                                               "",  "k", "M", "G"};
     int group = value.isZero()           ? 0
                 : value.magnitude() >= 0 ? value.magnitude() / 3
                                          : -((-value.magnitude() + 2) / 3);
@@ -207,14 +225,23 @@ std::string prefixedText(const Decimal &value, std::string_view unit) {
     scaled.exponent -= 3 * group;
     if (value.isZero())
         scaled = Decimal{};
-    const std::string_view prefix =
-        group == 3 ? "G" : kPrefixes[static_cast<std::size_t>(group + 4)];
-    return commaText(scaled) + " " + std::string(prefix) + std::string(unit);
+    appendPositional(out, scaled, ',');
+    out.append(" ").append(kPrefixes[static_cast<std::size_t>(group + 4)]).append(unit);
+}
+
+std::string prefixedText(const Decimal &value, std::string_view unit) {
+    std::string text;
+    appendPrefixedText(text, value, unit);
+    return text;
 }
 
 std::string ohmsText(const Decimal &value) { return prefixedText(value, "Ω"); }
 
+void appendOhmsText(std::string &out, const Decimal &value) { appendPrefixedText(out, value, "Ω"); }
+
 std::string jsonNumber(const Decimal &value) { return positional(value, '.'); }
+
+void appendJsonNumber(std::string &out, const Decimal &value) { appendPositional(out, value, '.'); }
 
 std::optional<std::int64_t> percentChangeHundredths(const Decimal &from, const Decimal &to) {
     int e = 0;
@@ -231,17 +258,25 @@ std::optional<std::int64_t> percentChangeHundredths(const Decimal &from, const D
     return t >= f ? magnitude : -magnitude;
 }
 
-std::string percentText(std::int64_t hundredths, char point) {
+void appendPercentText(std::string &out, std::int64_t hundredths, char point) {
     const std::uint64_t magnitude = hundredths < 0 ? 0 - static_cast<std::uint64_t>(hundredths)
                                                    : static_cast<std::uint64_t>(hundredths);
-    std::string text = hundredths < 0 ? "-" : "";
-    text += std::to_string(magnitude / 100);
+    if (hundredths < 0)
+        out += '-';
+    char buffer[20];
+    const char *end = std::to_chars(buffer, buffer + sizeof buffer, magnitude / 100).ptr;
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
     if (const std::uint64_t fraction = magnitude % 100) {
-        text += point;
-        text += static_cast<char>('0' + fraction / 10);
+        out += point;
+        out += static_cast<char>('0' + fraction / 10);
         if (fraction % 10)
-            text += static_cast<char>('0' + fraction % 10);
+            out += static_cast<char>('0' + fraction % 10);
     }
+}
+
+std::string percentText(std::int64_t hundredths, char point) {
+    std::string text;
+    appendPercentText(text, hundredths, point);
     return text;
 }
 

@@ -44,15 +44,22 @@ std::optional<Decimal> subtract(const Decimal &a, const Decimal &b);
 // else, for a sign, and for more than 18 significant digits.
 std::optional<Decimal> readValue(std::string_view text);
 
+// The append* forms write the same text onto the end of out: answers for a long parts list are
+// built in one string rather than from many small ones.
+
 // "4700" -> "4700", 0,047 -> "0,047": positional, decimal comma, no grouping.
 std::string commaText(const Decimal &value);
+void appendCommaText(std::string &out, const Decimal &value);
 // With the SI prefix that leaves 1 to 999 before the comma: 4700 and "Ω" -> "4,7 kΩ",
 // 0,47 -> "470 mΩ", 0 -> "0 Ω". From pico to giga.
 std::string prefixedText(const Decimal &value, std::string_view unit);
+void appendPrefixedText(std::string &out, const Decimal &value, std::string_view unit);
 // A resistance with its prefix: "4,7 kΩ".
 std::string ohmsText(const Decimal &value);
+void appendOhmsText(std::string &out, const Decimal &value);
 // A plain JSON number: "4700", "0.047".
 std::string jsonNumber(const Decimal &value);
+void appendJsonNumber(std::string &out, const Decimal &value);
 // (to - from) / from x 100 in hundredths of a percent, exactly, then rounded once, half away from
 // zero: from 3,2 to 3,3 is 3,125 % -> 313. nullopt when from is zero or the values lie too far
 // apart to line up.
@@ -60,5 +67,6 @@ std::optional<std::int64_t> percentChangeHundredths(const Decimal &from, const D
 // Hundredths of a percent as a number with two decimals at most: -208 -> "-2,08" (comma) or
 // "-2.08", 310 -> "3.1", 0 -> "0".
 std::string percentText(std::int64_t hundredths, char point);
+void appendPercentText(std::string &out, std::int64_t hundredths, char point);
 
 } // namespace codes

@@ -179,12 +179,9 @@ const ESeries &seriesForTolerance(const Decimal &percent) {
 }
 
 bool standardAtTolerance(const Decimal &value, const Decimal &percent) {
-    const std::string_view called = seriesForTolerance(percent).name;
-    auto index = [](std::string_view name) {
-        return std::ranges::find(kESeries, name, &ESeries::name) - kESeries.begin();
-    };
-    return std::ranges::any_of(seriesOf(value),
-                               [&](std::string_view s) { return index(s) <= index(called); });
+    // The series the tolerance calls for, or a coarser one: bits 0 to its place in kESeries.
+    const auto called = static_cast<unsigned>(&seriesForTolerance(percent) - kESeries.data());
+    return (seriesBits(value) & ((2u << called) - 1)) != 0;
 }
 
 } // namespace codes

@@ -44,33 +44,42 @@ constexpr auto kMembership = [] {
 }();
 static_assert(kESeries.size() <= 8);
 
+unsigned seriesBits(const Decimal &value) {
+    const auto three = threeDigits(value);
+    return three ? kMembership[*three - 100u] : 0u;
+}
+
 std::vector<std::string_view> seriesOf(const Decimal &value) {
     std::vector<std::string_view> names;
-    if (const auto three = threeDigits(value)) {
-        const unsigned bits = kMembership[*three - 100u];
-        for (std::size_t s = 0; s < kESeries.size(); ++s)
-            if (bits & (1u << s))
-                names.push_back(kESeries[s].name);
-    }
+    const unsigned bits = seriesBits(value);
+    for (std::size_t s = 0; s < kESeries.size(); ++s)
+        if (bits & (1u << s))
+            names.push_back(kESeries[s].name);
     return names;
 }
 
 Nearest nearestIn(const ESeries &series, const Decimal &value) {
     // The decade of the value: members d x 10^(m - 2) with m its magnitude; the neighbours of the
-    // decade's ends come from the decades around it.
+    // decade's ends come from the decades around it. Candidate i is the decade's (i - 1)th member,
+    // 0 the last of the decade below and n + 1 the first of the one above.
     const int e = value.magnitude() - 2;
-    std::vector<Decimal> candidates;
-    candidates.push_back(member(series.values.back(), e - 1));
-    for (std::uint16_t d : series.values)
-        candidates.push_back(member(d, e));
-    candidates.push_back(member(series.values.front(), e + 1));
-    Decimal below = candidates.front(), above = candidates.back();
-    for (const Decimal &c : candidates)
-        if (c <= value)
-            below = c;
-    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it)
-        if (*it >= value)
-            above = *it;
+    const std::size_t n = series.values.size();
+    const auto candidate = [&](std::size_t i) {
+        return i == 0  ? member(series.values.back(), e - 1)
+               : i > n ? member(series.values.front(), e + 1)
+                       : member(series.values[i - 1], e);
+    };
+    // The first candidate at or above the value, by bisection (the candidates rise).
+    std::size_t low = 0, high = n + 1;
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (candidate(middle) < value)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    const Decimal above = candidate(low);
+    const Decimal below = above == value ? above : candidate(low - 1);
     // Both gaps exactly: series members and the value share their decade, so they line up.
     const auto up = subtract(above, value), down = subtract(value, below);
     const Decimal nearest = up && down && *down < *up ? below : above;

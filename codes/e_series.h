@@ -84,6 +84,8 @@ const ESeries *seriesNamed(std::string_view name); // "E24" or "e24"
 
 // The names of the series the value belongs to, coarsest first; none for zero.
 std::vector<std::string_view> seriesOf(const Decimal &value);
+// The same as a bit for each series of kESeries (bit 0 for E3), without building a list.
+unsigned seriesBits(const Decimal &value);
 
 struct Nearest {
     Decimal below, above; // equal to the value when it is in the series

@@ -74,7 +74,7 @@ BandResult readBands(std::span<const Colour> bands) {
     if (!iec(multiplier).hasMultiplier)
         return {std::nullopt, bandError(multiplier, digitBands + 1, "çarpan")};
     BandReading r;
-    r.bands.assign(bands.begin(), bands.end());
+    r.bands = Bands(bands);
     r.ohms = *Decimal::of(digits, iec(multiplier).multiplierExponent);
     r.tolerancePercent = Decimal{2, 1}; // three bands: ±20 %
     if (n >= 4) {
@@ -116,7 +116,7 @@ BandResult encodeBands(const EncodeRequest &request) {
     const Decimal &v = request.ohms;
     const std::uint64_t limit = digitBands == 2 ? 100 : 1000;
     auto bandsOf = [&](std::uint64_t digits, int multiplier) {
-        std::vector<Colour> bands;
+        Bands bands;
         for (std::uint64_t p = limit / 10; p > 0; p /= 10)
             bands.push_back(static_cast<Colour>(digits / p % 10));
         bands.push_back(iecMultiplierColour(multiplier));

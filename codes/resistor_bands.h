@@ -7,6 +7,8 @@
 #include "decimal.h"
 #include "iec60062.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,8 +27,30 @@ std::optional<Tolerance> toleranceOf(Colour colour);
 // The letters toleranceLettered knows, in table order with blanks between: "F G W P ...".
 std::string toleranceLetters();
 
+// The bands of one resistor, at most six, held in place: a parts list makes readings for every
+// line, and a list on the heap for each was most of their cost.
+class Bands {
+public:
+    static constexpr std::size_t kMax = 6;
+    Bands() = default;
+    explicit Bands(std::span<const Colour> colours) {
+        for (Colour c : colours.first(std::min(colours.size(), kMax)))
+            push_back(c);
+    }
+    void push_back(Colour c) { m_colours[m_size++] = c; } // at most kMax
+    std::size_t size() const { return m_size; }
+    const Colour *data() const { return m_colours.data(); }
+    const Colour *begin() const { return data(); }
+    const Colour *end() const { return data() + m_size; }
+    operator std::span<const Colour>() const { return {data(), m_size}; }
+
+private:
+    std::array<Colour, kMax> m_colours{};
+    std::size_t m_size = 0;
+};
+
 struct BandReading {
-    std::vector<Colour> bands;
+    Bands bands;
     Decimal ohms;
     Decimal tolerancePercent;
     std::optional<int> tempcoPpm; // six bands

@@ -115,9 +115,18 @@ CodeFor capacitorCodeFor(const Decimal &picofarads) {
 BothWays readBothWays(std::span<const Colour> bands) {
     BothWays both;
     const BandResult forward = readBands(bands);
-    std::vector<Colour> reversed(bands.rbegin(), bands.rend());
-    const BandResult backward =
-        std::ranges::equal(reversed, bands) ? BandResult{} : readBands(reversed);
+    // Read backwards only where the last band could be a first one (and there are six bands at
+    // most): most parts end in a gold or silver tolerance band, and a reading refused is a message
+    // built for nothing.
+    BandResult backward;
+    if (bands.size() <= Bands::kMax && !bands.empty() &&
+        kIecColours[static_cast<std::size_t>(bands.back())].digit >= 0) {
+        Bands reversed;
+        for (auto c = bands.rbegin(); c != bands.rend(); ++c)
+            reversed.push_back(*c);
+        if (!std::ranges::equal(reversed, bands))
+            backward = readBands(reversed);
+    }
     if (forward.reading)
         both.readings.push_back(*forward.reading);
     else

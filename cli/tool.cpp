@@ -228,7 +228,8 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
 
     bool allUnderstood = true;
     const bool fromList = inputs.empty();
-    // Straight into the stream's buffer: a parts list is a million short writes.
+    // Straight into the stream's buffer: a parts list is a million short writes. At a terminal
+    // (unitbuf) each answer is shown at once, before the next line is read.
     std::streambuf &sink = *out.rdbuf();
     auto put = [&](std::string_view s) {
         if (sink.sputn(s.data(), static_cast<std::streamsize>(s.size())) !=
@@ -268,6 +269,8 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
         } else {
             put(a.human);
         }
+        if (out.flags() & std::ios::unitbuf)
+            out.flush();
     };
     auto document = [&](std::string_view content) {
         for (const Form::LineAnswer &l : form.answerDocument(content))

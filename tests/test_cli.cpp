@@ -11,6 +11,12 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 struct Run {
@@ -231,6 +237,34 @@ private slots:
         QCOMPARE(directory.exitCode(), int(cli::UsageOrFailed));
         QVERIFY(QString::fromUtf8(directory.readAllStandardError())
                     .contains(QStringLiteral("okunamadı")));
+    }
+
+    // At a terminal a line is answered as soon as it is typed, while the program still waits for
+    // the next one (not when the input ends).
+    void answersAtATerminal() {
+        int terminal = -1;
+        const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            execl(VAKRO_KOD, "vakro-kod", "smd", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        QCOMPARE(write(terminal, "472\n", 4), ssize_t(4));
+        std::string shown;
+        for (int tries = 0; tries < 100 && shown.find("4,7 kΩ") == std::string::npos; ++tries) {
+            pollfd ready{terminal, POLLIN, 0};
+            char bytes[256];
+            if (poll(&ready, 1, 100) <= 0)
+                continue;
+            const ssize_t n = read(terminal, bytes, sizeof bytes);
+            if (n <= 0)
+                break;
+            shown.append(bytes, static_cast<std::size_t>(n));
+        }
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        close(terminal);
+        QVERIFY2(shown.find("4,7 kΩ") != std::string::npos, shown.c_str());
     }
 };
 

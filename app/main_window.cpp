@@ -92,6 +92,7 @@ TDirenc::TDirenc(QWidget *parent) : QWidget(parent, Qt::Window) {
                 [this, step] { stepPage(step); });
     }
 
+    widgets::announceChoices(this);
     Form2 = new TForm2(this);
     // F6 takes a screen-reader user to the results of the page on display, and back.
     new widgets::ResultsWalk(this, QKeySequence(Qt::Key_F6), [this] {

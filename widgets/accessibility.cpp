@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -179,6 +181,78 @@ private:
     QString shown() const { return edit()->displayText(); }
 };
 
+// A closed, non-editable combo box that tells its current text as its value. Qt 6.4 offers the
+// text only as the name, which Orca 43 does not read as a combo box's value: it looks for the
+// chosen item through a selection interface, which Qt 6.4 lacks, and then for the box's own text.
+// So this one has a text, the current one, read whole on focus and on where-am-I. The rest is
+// what Qt's interface does: the drop-down list as its child, the actions to open and close it.
+class ClosedCombo final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ClosedCombo(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    int childCount() const override { return combo()->view() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override {
+        return index == 0 && combo()->view()
+                   ? QAccessible::queryAccessibleInterface(combo()->view())
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        return child && combo()->view() && child->object() == combo()->view() ? 0 : -1;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        // On Linux a combo box's name is its text; its caption labels it through a relation.
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            return combo()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    // Text: the current one, not editable, with no caret or selection of its own.
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override {
+        return combo()->currentText().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(combo()->currentText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    // One run over the whole text, so that Orca reads it whole (see WholeLineEdit).
+    QString attributes(int offset, int *start, int *end) const override {
+        const bool inside = offset >= 0 && offset <= characterCount();
+        *start = inside ? 0 : -1;
+        *end = inside ? characterCount() : -1;
+        return {};
+    }
+
+    // Actions, of QAccessibleWidget's own interface.
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &name) override {
+        if (name != showMenuAction() && name != pressAction())
+            return;
+        if (combo()->view()->isVisible())
+            combo()->hidePopup();
+        else
+            combo()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+};
+
 QAccessibleInterface *withOwnRole(const QString &, QObject *object) {
     if (!object->isWidgetType())
         return nullptr;
@@ -187,8 +261,10 @@ QAccessibleInterface *withOwnRole(const QString &, QObject *object) {
         return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
     if (const QVariant role = object->property(kPlainProperty); role.isValid())
         return new PlainPart(widget, static_cast<QAccessible::Role>(role.toInt()));
-    if (auto *edit = qobject_cast<QLineEdit *>(object))
+    if (auto *edit = qobject_cast<QLineEdit *>(object); edit)
         return new WholeLineEdit(edit);
+    if (auto *combo = qobject_cast<QComboBox *>(object); combo && !combo->isEditable())
+        return new ClosedCombo(combo);
     return nullptr;
 }
 
@@ -237,6 +313,19 @@ void Announcer::announce(const QString &text) {
     hide();
     setAccessibleName(text);
     show();
+}
+
+void announceChoices(QWidget *window) {
+    // Its own announcer: the new reading that follows at once must not take its text away.
+    auto *announcer = new Announcer(window);
+    for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+        if (combo->isEditable())
+            continue;
+        QObject::connect(combo, &QComboBox::currentIndexChanged, announcer, [combo, announcer] {
+            if (combo->hasFocus() && !combo->view()->isVisible())
+                announcer->announce(combo->currentText());
+        });
+    }
 }
 
 ResultsWalk::ResultsWalk(QWidget *window, const QKeySequence &key,

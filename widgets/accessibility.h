@@ -32,6 +32,11 @@ public:
     void announce(const QString &text);
 };
 
+// A closed drop-down list that changes by the arrow keys says nothing on Linux with Qt 6.4 (Orca
+// finds the new choice through a selection interface Qt lacks): the focused one tells its new
+// text, as an announcement.
+void announceChoices(QWidget *window);
+
 // The results are no Tab stops, so a key takes the focus to them: the first result of the page
 // on display, then Tab, Shift+Tab or the arrow keys read them one by one (round the ends), and
 // Escape or the same key again returns the focus to where it was. Nothing is drawn for it.

@@ -257,6 +257,10 @@ FOUR_BAND = [
         "\n1)- Verilen Renklere Göre Direncin Değerini Ohm'un Ast ve Üst\nKatlarını",
         "\n10)- Trimer Kondansatörün Tipi ve üzerindeki Renk Seçildiğinde\nKapasitesini"))),
     step("Escape", focus_on("push button", "Program Hakkında")),
+    # A closed drop-down list tells its new choice on Down, and its choice as its text.
+    step("shift+Tab shift+Tab Down", focus_on("combo box", "A = ± % 0,05 Tolerans",
+                                              value="A = ± % 0,05 Tolerans"),
+         heard("A = ± % 0,05 Tolerans")),
     # Every control by its own name, none by the group around it.
     step("", named("text", "1. rakam"), named("text", "2. rakam"), named("text", "çarpan"),
          named("panel", "Direnç Rengi Bulma"), named("text", "Değeri :"),
@@ -309,6 +313,8 @@ TRIMMER = [
     step("F6", focus_on("label", "Kapasitesi (pikofarat) 1,5..6 pf", description="1,5..6 pf")),
     step("Tab", focus_on("label", "Çalışma Gerilimi (DC) 200 Vdc", description="200 Vdc")),
     step("Escape", focus_on("combo box", "Minyatür CV Seramik Trimer")),
+    step("Down", focus_on("combo box", "Minyatür Seramik Trimer", value="Minyatür Seramik Trimer"),
+         heard("Minyatür Seramik Trimer")),
     step("", unnamed_in("panel", "Seçenekler"), named("push button", "Program Hakkında")),
 ]
 

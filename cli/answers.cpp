@@ -12,10 +12,21 @@ namespace cli {
 
 using codes::message;
 
-Answer failed(std::string_view input, std::string text) {
+void Answer::clear() {
+    human.clear();
+    json.clear();
+    error.clear();
+}
+
+void Answer::fail(std::string_view input, std::string message) {
+    clear();
+    json.text("input", input).text("error", message);
+    error = std::move(message);
+}
+
+Answer failed(std::string_view input, std::string message) {
     Answer a;
-    a.json.text("input", input).text("error", text);
-    a.error = std::move(text);
+    a.fail(input, std::move(message));
     return a;
 }
 
@@ -67,32 +78,34 @@ std::string_view questionParticle(std::string_view word) {
     return particle;
 }
 
-std::optional<Answer> readColours(std::string_view input, std::vector<codes::Colour> &bands) {
-    static constexpr std::string_view kSeparators = " \t,-";
+bool readColours(std::string_view input, std::vector<codes::Colour> &bands, Answer &a) {
+    const auto separator = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '-'; };
     bands.reserve(codes::Bands::kMax);
     std::size_t at = 0;
     while (at < input.size()) {
-        const auto start = input.find_first_not_of(kSeparators, at);
-        if (start == std::string_view::npos)
-            break;
-        const auto end = std::min(input.find_first_of(kSeparators, start), input.size());
-        const std::string_view word = input.substr(start, end - start);
+        if (separator(input[at])) {
+            ++at;
+            continue;
+        }
+        const std::size_t start = at;
+        while (at < input.size() && !separator(input[at]))
+            ++at;
+        const std::string_view word = input.substr(start, at - start);
         const auto colour = codes::colourNamed(word);
         if (!colour) {
             std::string text = message({codes::quoted(word), ": bilinmeyen renk"});
             if (const std::string guess = codes::nearestColourName(word); !guess.empty())
                 text += message({"; ", codes::quoted(guess), " ", questionParticle(guess), "?"});
-            return failed(input, std::move(text));
+            a.fail(input, std::move(text));
+            return false;
         }
         bands.push_back(*colour);
-        at = end;
     }
-    return std::nullopt;
+    return true;
 }
 
-Answer bandAnswer(std::string_view input, const codes::BandReading &r, bool coloursTyped,
-                  bool json) {
-    Answer a;
+void bandAnswer(Answer &a, std::string_view input, const codes::BandReading &r, bool coloursTyped,
+                bool json) {
     const BandNames names = bandNames(r.bands);
     const SeriesNames series = seriesNames(r.ohms);
     if (json) {
@@ -101,8 +114,8 @@ Answer bandAnswer(std::string_view input, const codes::BandReading &r, bool colo
             .number("tolerance_percent", r.tolerancePercent);
         if (r.tempcoPpm)
             a.json.integer("tempco_ppm_per_k", *r.tempcoPpm);
-        a.json.texts("bands", names).texts("series", series);
-        return a;
+        a.json.names("bands", names).names("series", series);
+        return;
     }
     // "4k7: Sarı Mor Kırmızı Altın\n  4,7 kΩ ± %5, aralık: ..." for a value typed, the value on
     // the first line for bands typed.
@@ -116,16 +129,16 @@ Answer bandAnswer(std::string_view input, const codes::BandReading &r, bool colo
     out += " ± %";
     codes::appendCommaText(out, r.tolerancePercent);
     out += coloursTyped ? "\n  aralık: " : ", aralık: ";
-    codes::appendOhmsText(out, r.minimum);
+    const codes::ToleranceRange range = codes::toleranceRange(r);
+    codes::appendOhmsText(out, range.minimum);
     out += " – ";
-    codes::appendOhmsText(out, r.maximum);
+    codes::appendOhmsText(out, range.maximum);
     out += "\n";
     if (r.tempcoPpm)
         out.append("  sıcaklık katsayısı: ")
             .append(std::to_string(*r.tempcoPpm))
             .append(" ppm/K\n");
     appendSeriesLine(out, series);
-    return a;
 }
 
 } // namespace cli

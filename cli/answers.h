@@ -7,6 +7,7 @@
 #include "codes/e_series.h"
 #include "codes/resistor_bands.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -26,6 +27,11 @@ template <std::size_t N> struct NameList {
 };
 using SeriesNames = NameList<codes::kESeries.size()>;
 using BandNames = NameList<codes::Bands::kMax>;
+// Both written to JSON as they stand (JsonLine::names).
+static_assert(std::ranges::all_of(codes::kESeries,
+                                  [](const codes::ESeries &s) { return plainJsonText(s.name); }));
+static_assert(std::ranges::all_of(codes::kIecColours,
+                                  [](const codes::IecColour &c) { return plainJsonText(c.name); }));
 
 // The series a value belongs to, coarsest first.
 SeriesNames seriesNames(const codes::Decimal &value);
@@ -40,13 +46,13 @@ void appendJoined(std::string &out, std::span<const std::string_view> words);
 // "mor" mu, "gümüş" mü.
 std::string_view questionParticle(std::string_view word);
 
-// The colours of a band sequence ("sarı mor kırmızı altın", "yellow-violet-red-gold"); the
-// failed answer for a name that is no colour.
-std::optional<Answer> readColours(std::string_view input, std::vector<codes::Colour> &bands);
+// The colours of a band sequence ("sarı mor kırmızı altın", "yellow-violet-red-gold"); false,
+// with the failed answer, for a name that is no colour.
+bool readColours(std::string_view input, std::vector<codes::Colour> &bands, Answer &a);
 
 // A resistor's bands and value: the value first when the bands were typed, the bands first when
 // the value was.
-Answer bandAnswer(std::string_view input, const codes::BandReading &reading, bool coloursTyped,
-                  bool json);
+void bandAnswer(Answer &a, std::string_view input, const codes::BandReading &reading,
+                bool coloursTyped, bool json);
 
 } // namespace cli

@@ -16,11 +16,16 @@
 
 namespace cli {
 
-// What one input gives: a block for people, an object for programs, or an error.
+// What one input gives: a block for people, an object for programs, or an error. One answer is
+// used for every line of a parts list, so that its texts keep their room from line to line.
 struct Answer {
     std::string human; // empty on error
     JsonLine json;
     std::string error; // empty when understood
+
+    void clear();
+    // That the input was not understood, and why.
+    void fail(std::string_view input, std::string message);
 };
 Answer failed(std::string_view input, std::string message);
 
@@ -44,7 +49,8 @@ public:
     virtual std::string prepare(const GivenOptions &, std::vector<std::string> &) { return {}; }
     // Whether the inputs on the command line are one input (the bands of one resistor).
     virtual bool joinsInputs() const { return false; }
-    virtual Answer answer(std::string_view input) const = 0;
+    // `a` arrives cleared.
+    virtual void answer(std::string_view input, Answer &a) const = 0;
 
     // A form that reads a whole document (a parts list with its header row) answers the text of
     // each file named, or of the standard input without one, through answerDocument; `line` is

@@ -28,15 +28,14 @@ public:
         return {};
     }
 
-    Answer answer(std::string_view input) const override {
+    void answer(std::string_view input, Answer &a) const override {
         if (m_encode)
-            return encode(input);
+            return encode(input, a);
         const codes::CapacitorResult r = codes::readCapacitorCode(input);
         if (!r.reading)
-            return failed(input, r.error);
+            return a.fail(input, r.error);
         const Decimal &pf = r.reading->picofarads;
         const auto &t = r.reading->tolerance;
-        Answer a;
         if (writesJson()) {
             a.json.text("input", input).number("picofarads", pf);
             if (t && t->percent)
@@ -45,7 +44,7 @@ public:
                 a.json.number("tolerance_pf", *t->picofarads);
             else if (t)
                 a.json.integer("tolerance_percent_plus", 80).integer("tolerance_percent_minus", 20);
-            return a;
+            return;
         }
         std::string &out = a.human;
         out.append(input).append(": ");
@@ -67,12 +66,11 @@ public:
         out += " nF = ";
         appendCommaText(out, *multiply(pf, Decimal{1, -6}));
         out += " µF\n";
-        return a;
     }
 
 private:
     // A value with its unit letter (100n, 2u2, 4,7pF), or a bare number of picofarads.
-    Answer encode(std::string_view input) const {
+    void encode(std::string_view input, Answer &a) const {
         std::optional<Decimal> pf;
         if (const auto farads = codes::readDesignerValue(input, codes::PartKind::Capacitor))
             pf = multiply(*farads, Decimal{1, 12});
@@ -80,9 +78,8 @@ private:
                  bare && input.find_first_not_of("0123456789,.") == std::string_view::npos)
             pf = bare;
         if (!pf || pf->isZero())
-            return failed(input, codes::message({codes::quoted(input), ": okunamayan değer"}));
+            return a.fail(input, codes::message({codes::quoted(input), ": okunamayan değer"}));
         const codes::CodeFor c = codes::capacitorCodeFor(*pf);
-        Answer a;
         const std::string value = codes::prefixedText(*multiply(*pf, Decimal{1, -12}), "F");
         a.json.text("input", input).number("picofarads", *pf);
         if (!c.code.empty()) {
@@ -94,7 +91,6 @@ private:
                  codes::prefixedText(*multiply(*c.nearest, Decimal{1, -12}), "F"), "\n"});
             a.json.text("nearest_code", c.nearestCode).number("nearest_picofarads", *c.nearest);
         }
-        return a;
     }
 
     bool m_encode = false;

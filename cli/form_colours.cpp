@@ -26,39 +26,40 @@ class ColoursForm : public Form {
 public:
     bool joinsInputs() const override { return true; }
 
-    Answer answer(std::string_view input) const override {
+    void answer(std::string_view input, Answer &a) const override {
         std::vector<codes::Colour> bands;
-        if (auto problem = readColours(input, bands))
-            return std::move(*problem);
+        if (!readColours(input, bands, a))
+            return;
         const codes::BothWays both = codes::readBothWays(bands);
         if (both.readings.empty())
-            return failed(input, message({quoted(input), ": ", both.error}));
+            return a.fail(input, message({quoted(input), ": ", both.error}));
         if (both.backwardOnly) {
             // Typed from the wrong end: the bands as they read from the other one.
             const codes::BandReading &r = both.readings.front();
-            Answer a = bandAnswer(input, r, true, writesJson());
             if (writesJson()) {
+                bandAnswer(a, input, r, true, true);
                 a.json.numberText("read_from_other_end", "true");
-                return a;
+                return;
             }
-            std::string text = "öbür uçtan okunur: ";
-            appendJoined(text, bandNames(r.bands));
-            a.human = text.append("\n").append(a.human);
-            return a;
+            a.human = "öbür uçtan okunur: ";
+            appendJoined(a.human, bandNames(r.bands));
+            a.human += "\n";
+            return bandAnswer(a, input, r, true, false);
         }
-        Answer a = bandAnswer(input, both.readings.front(), true, writesJson());
+        bandAnswer(a, input, both.readings.front(), true, writesJson());
         if (both.readings.size() == 1)
-            return a;
+            return;
         // Both ends read: neither is dropped, each with whether it is standard at its tolerance.
         const codes::BandReading &forward = both.readings.front(), &backward = both.readings[1];
         std::string backwardBands;
         appendJoined(backwardBands, bandNames(backward.bands));
-        Answer other = bandAnswer(backwardBands, backward, true, writesJson());
+        Answer other;
+        bandAnswer(other, backwardBands, backward, true, writesJson());
         if (!writesJson()) {
             appendStandardLine(a.human, forward);
             a.human.append("öbür uçtan: ").append(other.human);
             appendStandardLine(a.human, backward);
-            return a;
+            return;
         }
         const auto standard = [](const codes::BandReading &r) {
             return codes::standardAtTolerance(r.ohms, r.tolerancePercent) ? "true" : "false";
@@ -66,7 +67,6 @@ public:
         a.json.numberText("standard", standard(forward));
         other.json.numberText("standard", standard(backward));
         a.json.objects("other_readings", {other.json});
-        return a;
     }
 };
 

@@ -71,14 +71,13 @@ public:
         return {};
     }
 
-    Answer answer(std::string_view input) const override {
+    void answer(std::string_view input, Answer &a) const override {
         const auto target = codes::readDesignerValue(input, codes::PartKind::Resistor);
         if (!target)
-            return failed(input, message({quoted(input), ": okunamayan değer"}));
+            return a.fail(input, message({quoted(input), ": okunamayan değer"}));
         if (target->isZero())
-            return failed(input, message({quoted(input), ": hedef sıfırdan büyük olmalı"}));
+            return a.fail(input, message({quoted(input), ": hedef sıfırdan büyük olmalı"}));
         const auto best = codes::bestCombinations({*target, m_source.values, m_parts, m_count});
-        Answer a;
         a.human = message(
             {input, " (", m_source.name, ", en çok ", std::to_string(m_parts), " direnç):\n"});
         std::vector<JsonLine> list;
@@ -110,7 +109,6 @@ public:
             .text("values", m_source.name)
             .integer("max_parts", m_parts)
             .objects("combinations", list);
-        return a;
     }
 
 private:

@@ -90,9 +90,8 @@ public:
         return {};
     }
 
-    Answer answer(std::string_view input) const override {
+    void answer(std::string_view input, Answer &a) const override {
         const auto best = codes::bestDividers(m_request);
-        Answer a;
         a.human =
             message({input, " (", m_sourceName, "; R1 girişten çıkışa, R2 çıkıştan toprağa):\n"});
         std::vector<JsonLine> list;
@@ -127,7 +126,6 @@ public:
                         m_request.numerator.toDouble() / m_request.denominator.toDouble(), 12))
             .text("values", m_sourceName)
             .objects("dividers", list);
-        return a;
     }
 
 private:

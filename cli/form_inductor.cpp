@@ -17,16 +17,15 @@ class InductorForm : public Form {
 public:
     bool joinsInputs() const override { return true; }
 
-    Answer answer(std::string_view input) const override {
+    void answer(std::string_view input, Answer &a) const override {
         std::vector<codes::Colour> bands;
-        if (auto problem = readColours(input, bands))
-            return std::move(*problem);
+        if (!readColours(input, bands, a))
+            return;
         const codes::BandResult r = codes::readInductorBands(bands);
         if (!r.reading)
-            return failed(input, message({quoted(input), ": ", r.error}));
+            return a.fail(input, message({quoted(input), ": ", r.error}));
         const Decimal &uh = r.reading->ohms;
         const Decimal henries = *multiply(uh, Decimal{1, -6});
-        Answer a;
         const std::string microText = message({codes::commaText(uh), " µH"});
         const std::string scaled = codes::prefixedText(henries, "H");
         a.human =
@@ -35,8 +34,7 @@ public:
         a.json.text("input", input)
             .number("microhenries", uh)
             .number("tolerance_percent", r.reading->tolerancePercent)
-            .texts("bands", bandNames(r.reading->bands));
-        return a;
+            .names("bands", bandNames(r.reading->bands));
     }
 };
 

@@ -122,9 +122,9 @@ public:
     bool readsDocuments() const override { return true; }
 
     // Whole documents only; a line alone has no header to read it by.
-    Answer answer(std::string_view input) const override {
-        const auto answers = answerDocument(input);
-        return answers.empty() ? Answer{} : answers.front().answer;
+    void answer(std::string_view input, Answer &a) const override {
+        if (auto answers = answerDocument(input); !answers.empty())
+            a = std::move(answers.front().answer);
     }
 
     std::vector<LineAnswer> answerDocument(std::string_view text) const override {

@@ -25,30 +25,29 @@ public:
         return {};
     }
 
-    Answer answer(std::string_view input) const override {
+    void answer(std::string_view input, Answer &a) const override {
         const auto value = codes::readValue(input);
         if (!value)
-            return failed(input, message({quoted(input), ": okunamayan değer"}));
+            return a.fail(input, message({quoted(input), ": okunamayan değer"}));
         if (value->isZero())
-            return failed(input, message({quoted(input), ": değer sıfırdan büyük olmalı"}));
+            return a.fail(input, message({quoted(input), ": değer sıfırdan büyük olmalı"}));
         const codes::Nearest n = codes::nearestIn(*m_series, *value);
-        Answer a;
         if (writesJson()) {
             a.json.text("input", input)
                 .number("ohms", *value)
-                .texts("series", seriesNames(*value))
+                .names("series", seriesNames(*value))
                 .number("below", n.below)
                 .number("above", n.above)
                 .number("nearest", n.nearest)
                 .numberText("deviation_percent", codes::percentText(n.deviationHundredths, '.'));
-            return a;
+            return;
         }
         std::string &out = a.human;
         out.append(input).append(" (").append(m_series->name).append("): ");
         if (n.below == n.above) {
             codes::appendOhmsText(out, n.nearest);
             out += " serinin bir değeridir\n";
-            return a;
+            return;
         }
         codes::appendOhmsText(out, n.below);
         out += " ile ";
@@ -58,7 +57,6 @@ public:
         out += " (sapma %";
         codes::appendPercentText(out, n.deviationHundredths, ',');
         out += ")\n";
-        return a;
     }
 
 private:

@@ -47,16 +47,15 @@ public:
         return {};
     }
 
-    Answer answer(std::string_view input) const override {
+    void answer(std::string_view input, Answer &a) const override {
         if (m_encode)
-            return encode(input);
+            return encode(input, a);
         const codes::SmdResult r = codes::readSmdCode(input);
         if (!r.reading)
-            return failed(input, r.error);
-        Answer a;
+            return a.fail(input, r.error);
         const SeriesNames series = seriesNames(r.reading->ohms);
         if (writesJson()) {
-            a.json.text("input", input).number("ohms", r.reading->ohms).texts("series", series);
+            a.json.text("input", input).number("ohms", r.reading->ohms).names("series", series);
             if (!r.alternatives.empty()) {
                 std::vector<JsonLine> others;
                 for (const codes::SmdReading &other : r.alternatives)
@@ -65,7 +64,7 @@ public:
                                          .text("code", other.eia96 ? "EIA-96" : "R"));
                 a.json.objects("alternatives", others);
             }
-            return a;
+            return;
         }
         std::string &out = a.human;
         out.append(input).append(": ");
@@ -77,16 +76,14 @@ public:
             codes::appendOhmsText(out, other.ohms);
             out.append(other.eia96 ? " (EIA-96)\n" : "\n");
         }
-        return a;
     }
 
 private:
-    Answer encode(std::string_view input) const {
+    void encode(std::string_view input, Answer &a) const {
         const auto ohms = codes::readDesignerValue(input, codes::PartKind::Resistor);
         if (!ohms)
-            return failed(input, message({quoted(input), ": okunamayan değer"}));
+            return a.fail(input, message({quoted(input), ": okunamayan değer"}));
         const codes::SmdCodes c = codes::smdCodesFor(*ohms);
-        Answer a;
         a.human =
             message({input, ": ", codes::ohmsText(*ohms), "\n", codeLine("3 rakam", c.threeDigit),
                      codeLine("4 rakam", c.fourDigit), codeLine("EIA-96", c.eia96)});
@@ -94,7 +91,6 @@ private:
         codeJson(a.json, "three_digit", c.threeDigit);
         codeJson(a.json, "four_digit", c.fourDigit);
         codeJson(a.json, "eia96", c.eia96);
-        return a;
     }
 
     bool m_encode = false;

@@ -55,15 +55,16 @@ public:
         return {};
     }
 
-    Answer answer(std::string_view input) const override {
+    void answer(std::string_view input, Answer &a) const override {
         const auto ohms = codes::readValue(input);
         if (!ohms)
-            return failed(input, message({quoted(input), ": okunamayan değer"}));
+            return a.fail(input, message({quoted(input), ": okunamayan değer"}));
         codes::EncodeRequest request = m_request;
         request.ohms = *ohms;
         const codes::BandResult r = codes::encodeBands(request);
-        return r.reading ? bandAnswer(input, *r.reading, false, writesJson())
-                         : failed(input, message({quoted(input), ": ", r.error}));
+        if (!r.reading)
+            return a.fail(input, message({quoted(input), ": ", r.error}));
+        bandAnswer(a, input, *r.reading, false, writesJson());
     }
 
 private:

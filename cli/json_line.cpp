@@ -9,29 +9,6 @@ namespace cli {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at text[at] (Unicode's table of well-formed byte
-// sequences: no overlong forms, no surrogates, nothing past U+10FFFF), or 0.
-std::size_t sequenceLength(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t k) {
-        return at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0u;
-    };
-    const unsigned b0 = byte(0);
-    const auto in = [](unsigned b, unsigned lo, unsigned hi) { return b >= lo && b <= hi; };
-    if (b0 < 0x80)
-        return 1;
-    if (in(b0, 0xC2, 0xDF))
-        return in(byte(1), 0x80, 0xBF) ? 2 : 0;
-    if (in(b0, 0xE0, 0xEF)) {
-        const unsigned lo = b0 == 0xE0 ? 0xA0 : 0x80, hi = b0 == 0xED ? 0x9F : 0xBF;
-        return in(byte(1), lo, hi) && in(byte(2), 0x80, 0xBF) ? 3 : 0;
-    }
-    if (in(b0, 0xF0, 0xF4)) {
-        const unsigned lo = b0 == 0xF0 ? 0x90 : 0x80, hi = b0 == 0xF4 ? 0x8F : 0xBF;
-        return in(byte(1), lo, hi) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF) ? 4 : 0;
-    }
-    return 0;
-}
-
 // The bytes a string cannot carry as they stand: controls, the quote and the backslash; and the
 // first bytes of longer UTF-8 sequences, which are checked.
 constexpr auto kNotPlain = [] {
@@ -40,6 +17,13 @@ constexpr auto kNotPlain = [] {
         notPlain[b] = b < 0x20 || b == '"' || b == '\\' || b >= 0x80;
     return notPlain;
 }();
+
+// A string literal for text that is not well-formed UTF-8, each broken sequence replaced. Rare,
+// and kept out of line so that the common path stays small.
+[[gnu::cold]] std::string replacedLiteral(std::string_view text) {
+    return nlohmann::json(std::string(text))
+        .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 } // namespace
 
@@ -57,11 +41,10 @@ void appendJsonString(std::string &out, std::string_view text) {
             continue;
         }
         if (c >= 0x80) {
-            const std::size_t n = sequenceLength(text, i);
+            const std::size_t n = utf8SequenceLength(text, i);
             if (n == 0) {
                 out.resize(start);
-                out += nlohmann::json(std::string(text))
-                           .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                out += replacedLiteral(text);
                 return;
             }
             i += n;
@@ -85,13 +68,7 @@ void appendJsonString(std::string &out, std::string_view text) {
 
 void JsonLine::key(std::string_view name) {
     // Keys are this program's own plain ASCII names: nothing to escape.
-    if (m_members.empty())
-        m_members.reserve(192);
-    else
-        m_members += ", ";
-    m_members += '"';
-    m_members.append(name);
-    m_members += "\": ";
+    m_members.append(m_members.empty() ? "\"" : ", \"").append(name).append("\": ");
 }
 
 JsonLine &JsonLine::text(std::string_view name, std::string_view value) {
@@ -126,6 +103,15 @@ JsonLine &JsonLine::texts(std::string_view name, std::span<const std::string_vie
             m_members += ", ";
         appendJsonString(m_members, values[i]);
     }
+    m_members += ']';
+    return *this;
+}
+
+JsonLine &JsonLine::names(std::string_view name, std::span<const std::string_view> values) {
+    key(name);
+    m_members += '[';
+    for (std::size_t i = 0; i < values.size(); ++i)
+        m_members.append(i ? ", \"" : "\"").append(values[i]).append("\"");
     m_members += ']';
     return *this;
 }

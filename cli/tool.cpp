@@ -20,6 +20,7 @@
 #include <ostream>
 #include <sstream>
 #include <system_error>
+#include <vector>
 
 namespace cli {
 
@@ -60,22 +61,54 @@ struct Command {
     std::vector<std::string> inputs;
 };
 
-// Reads one line of at most kMaxLineBytes (the rest is skipped) without its "\n"; false at the
-// end of the input.
-bool readLine(std::streambuf &in, std::string &line, bool &tooLong) {
-    line.clear();
-    tooLong = false;
-    int c = in.sbumpc();
-    if (c == std::char_traits<char>::eof())
-        return false;
-    for (; c != std::char_traits<char>::eof() && c != '\n'; c = in.sbumpc()) {
-        if (line.size() < kMaxLineBytes)
-            line += static_cast<char>(c);
-        else
-            tooLong = true;
+// The lines of a stream buffer without their "\n", each cut at kMaxLineBytes (the rest of a
+// longer line is skipped). It takes what the buffer holds at once, so that a line typed at a
+// terminal is answered before the next is typed, and finds the line ends with memchr.
+class LineReader {
+public:
+    explicit LineReader(std::streambuf &in) : m_in(in), m_buffer(1 << 16) {}
+
+    // False at the end of the input.
+    bool next(std::string &line, bool &tooLong) {
+        line.clear();
+        tooLong = false;
+        bool any = false;
+        for (;;) {
+            if (m_begin == m_end && !fill())
+                return any;
+            any = true;
+            const char *start = m_buffer.data() + m_begin;
+            const auto *newline =
+                static_cast<const char *>(std::memchr(start, '\n', m_end - m_begin));
+            const std::size_t length =
+                newline ? static_cast<std::size_t>(newline - start) : m_end - m_begin;
+            const std::size_t room = kMaxLineBytes - line.size();
+            tooLong |= length > room;
+            line.append(start, std::min(length, room));
+            m_begin += length;
+            if (newline) {
+                ++m_begin;
+                return true;
+            }
+        }
     }
-    return true;
-}
+
+private:
+    // sgetc waits for a byte or the end; in_avail then says how many are there to take.
+    bool fill() {
+        if (std::char_traits<char>::eq_int_type(m_in.sgetc(), std::char_traits<char>::eof()))
+            return false;
+        const auto ready = std::clamp<std::streamsize>(
+            m_in.in_avail(), 1, static_cast<std::streamsize>(m_buffer.size()));
+        m_begin = 0;
+        m_end = static_cast<std::size_t>(m_in.sgetn(m_buffer.data(), ready));
+        return m_end > 0;
+    }
+
+    std::streambuf &m_in;
+    std::vector<char> m_buffer;
+    std::size_t m_begin = 0, m_end = 0;
+};
 
 std::string_view trimmed(std::string_view line) {
     const auto first = line.find_first_not_of(" \t\r");
@@ -236,17 +269,13 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
             static_cast<std::streamsize>(s.size()))
             out.setstate(std::ios::badbit);
     };
-    auto putNumber = [&](std::size_t n) {
-        char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-        put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-    };
-    std::string errorLine;
-    auto emit = [&](Answer a, std::size_t lineNumber, std::string_view input) {
+    std::string errorLine, jsonLine;
+    Answer answer; // one for every input, so that its texts keep their room
+    auto emit = [&](Answer &a, std::size_t lineNumber, std::string_view input) {
         // One answer whatever the output: a value JSON cannot carry is refused in text too.
         if (a.json.outOfRange())
-            a = failed(input, message({codes::quoted(input),
-                                       ": değer 10^-307 ile 10^308 arasında olmalı"}));
+            a.fail(input,
+                   message({codes::quoted(input), ": değer 10^-307 ile 10^308 arasında olmalı"}));
         if (!a.error.empty()) {
             allUnderstood = false;
             if (!json) {
@@ -258,14 +287,14 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
             }
         }
         if (json) {
-            put("{");
+            jsonLine = "{";
             if (lineNumber) {
-                put("\"line\": ");
-                putNumber(lineNumber);
-                put(", ");
+                char digits[24];
+                const auto end = std::to_chars(digits, digits + sizeof digits, lineNumber).ptr;
+                jsonLine.append("\"line\": ").append(digits, end).append(", ");
             }
-            put(a.json.members());
-            put("}\n");
+            jsonLine.append(a.json.members()).append("}\n");
+            put(jsonLine);
         } else {
             put(a.human);
         }
@@ -273,7 +302,7 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
             out.flush();
     };
     auto document = [&](std::string_view content) {
-        for (const Form::LineAnswer &l : form.answerDocument(content))
+        for (Form::LineAnswer &l : form.answerDocument(content))
             emit(l.answer, l.line, {});
     };
     try {
@@ -288,11 +317,12 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
                 std::array<char, 1 << 16> chunk;
                 while (f.read(chunk.data(), chunk.size()) || f.gcount() > 0)
                     content.append(chunk.data(), static_cast<std::size_t>(f.gcount()));
-                if (f.is_open() && !f.bad())
+                if (f.is_open() && !f.bad()) {
                     document(content);
-                else
-                    emit(failed(file, message({codes::quoted(file), ": dosya okunamadı"})), 0,
-                         file);
+                } else {
+                    answer.fail(file, message({codes::quoted(file), ": dosya okunamadı"}));
+                    emit(answer, 0, file);
+                }
             }
             if (inputs.empty()) {
                 std::ostringstream content;
@@ -300,23 +330,30 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
                 document(content.str());
             }
         } else if (!fromList) {
-            for (const std::string &input : inputs)
-                emit(form.answer(input), 0, input);
+            for (const std::string &input : inputs) {
+                answer.clear();
+                form.answer(input, answer);
+                emit(answer, 0, input);
+            }
         } else {
+            LineReader lines(*in.rdbuf());
             std::string line;
             bool tooLong = false;
-            for (std::size_t number = 1; out && readLine(*in.rdbuf(), line, tooLong); ++number) {
+            for (std::size_t number = 1; out && lines.next(line, tooLong); ++number) {
                 std::string_view input = line;
                 if (number == 1 && input.starts_with("\xEF\xBB\xBF"))
                     input.remove_prefix(3); // the byte-order mark some editors write
                 input = trimmed(input);
+                if (input.empty() && !tooLong)
+                    continue;
+                answer.clear();
                 if (tooLong)
-                    emit(failed(input.substr(0, 40),
+                    answer.fail(input.substr(0, 40),
                                 message({"satır ", std::to_string(kMaxLineBytes),
-                                         " bayttan uzun; okunmadı"})),
-                         number, input);
-                else if (!input.empty())
-                    emit(form.answer(input), number, input);
+                                         " bayttan uzun; okunmadı"}));
+                else
+                    form.answer(input, answer);
+                emit(answer, number, input);
             }
         }
     } catch (const std::system_error &e) {

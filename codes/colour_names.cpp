@@ -77,27 +77,23 @@ std::string foldName(std::string_view text) {
         {"ç", 'c'},
         {"Ç", 'c'},
     }};
-    std::string out;
-    out.reserve(text.size());
+    // Written in place and cut to length at the end: folding never lengthens a text.
+    std::string out(text.size(), '\0');
+    std::size_t length = 0;
     for (std::size_t i = 0; i < text.size();) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            const char c = text[i++];
-            out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-            continue;
-        }
-        bool replaced = false;
-        for (const auto &[letter, plain] : kLetters)
-            if (text.substr(i).starts_with(letter)) {
-                out += plain;
-                i += letter.size();
-                replaced = true;
-                break;
+        if (static_cast<unsigned char>(text[i]) >= 0x80) {
+            const auto turkish = std::ranges::find_if(
+                kLetters, [&](const auto &l) { return text.substr(i).starts_with(l.first); });
+            if (turkish != kLetters.end()) {
+                out[length++] = turkish->second;
+                i += turkish->first.size();
+                continue;
             }
-        if (replaced)
-            continue;
+        }
         const char c = text[i++];
-        out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        out[length++] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
+    out.resize(length);
     return out;
 }
 
@@ -105,7 +101,8 @@ std::string_view lowerColourName(Colour colour) { return kNames[colour].lowerTur
 
 namespace {
 
-// The Turkish names folded once: a parts list asks for every band of every line.
+// The Turkish names folded, and every spelling a colour is known by: made once, as a parts list
+// asks for every band of every line.
 const std::string &foldedTurkish(const Name &n) {
     static const auto kFolded = [] {
         std::array<std::string, kNames.size()> folded;
@@ -116,14 +113,32 @@ const std::string &foldedTurkish(const Name &n) {
     return kFolded[static_cast<std::size_t>(n.colour)];
 }
 
+struct Spelling {
+    std::string_view text;
+    Colour colour;
+};
+const std::vector<Spelling> &spellings() {
+    static const std::vector<Spelling> kSpellings = [] {
+        std::vector<Spelling> all;
+        for (const Name &n : kNames)
+            for (std::string_view s : {std::string_view(foldedTurkish(n)), n.english, n.englishToo})
+                if (!s.empty())
+                    all.push_back({s, n.colour});
+        return all;
+    }();
+    return kSpellings;
+}
+
 } // namespace
 
 std::optional<Colour> colourNamed(std::string_view typed) {
     const std::string folded = foldName(typed);
-    for (const Name &n : kNames)
-        if (folded == foldedTurkish(n) || folded == n.english ||
-            (!n.englishToo.empty() && folded == n.englishToo))
-            return n.colour;
+    if (folded.empty())
+        return std::nullopt;
+    // The first letter rules out most spellings before a whole comparison.
+    for (const Spelling &s : spellings())
+        if (s.text.front() == folded.front() && s.text == folded)
+            return s.colour;
     return std::nullopt;
 }
 

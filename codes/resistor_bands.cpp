@@ -88,9 +88,12 @@ BandResult readBands(std::span<const Colour> bands) {
             return {std::nullopt, bandError(bands[5], 6, "sıcaklık katsayısı")};
         r.tempcoPpm = iec(bands[5]).tempcoPpm;
     }
-    r.minimum = withPercent(r.ohms, r.tolerancePercent, false);
-    r.maximum = withPercent(r.ohms, r.tolerancePercent, true);
     return {r, {}};
+}
+
+ToleranceRange toleranceRange(const BandReading &r) {
+    return {withPercent(r.ohms, r.tolerancePercent, false),
+            withPercent(r.ohms, r.tolerancePercent, true)};
 }
 
 BandResult encodeBands(const EncodeRequest &request) {

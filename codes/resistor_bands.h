@@ -54,8 +54,14 @@ struct BandReading {
     Decimal ohms;
     Decimal tolerancePercent;
     std::optional<int> tempcoPpm; // six bands
-    Decimal minimum, maximum;     // the tolerance's range
 };
+
+// The values the tolerance allows, ohms x (100 ± tolerance) / 100, exactly. Worked out only when
+// asked for: a JSON answer does not give them.
+struct ToleranceRange {
+    Decimal minimum, maximum;
+};
+ToleranceRange toleranceRange(const BandReading &reading);
 
 // Band colours to a reading. The message names the band whose colour cannot stand there.
 struct BandResult {

@@ -5,12 +5,14 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabBar>
 #include <algorithm>
 #include <utility>
 
@@ -253,6 +255,118 @@ private:
     QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
 };
 
+// One tab of a tab row, the current one selected. Qt 6.4's own tabs report no selected state at
+// all, so a screen reader never hears which page is on display.
+class Tab final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    Tab(QTabBar *bar, int index) : m_bar(bar), m_index(index) {}
+
+    void *interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
+                                                 : nullptr;
+    }
+    bool isValid() const override { return m_bar && m_index < m_bar->count(); }
+    QObject *object() const override { return nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override {
+        return QAccessible::queryAccessibleInterface(m_bar.data());
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        QString name = m_bar->tabText(m_index);
+        return name.remove(QLatin1Char('&'));
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override {
+        if (!isValid())
+            return {};
+        QAccessible::State s = parent()->state();
+        const bool current = m_index == m_bar->currentIndex();
+        s.focused = current && m_bar->hasFocus();
+        s.selectable = true;
+        s.selected = current;
+        s.invisible = !m_bar->isTabVisible(m_index);
+        return s;
+    }
+    QRect rect() const override {
+        if (!isValid())
+            return {};
+        const QRect r = m_bar->tabRect(m_index);
+        return QRect(m_bar->mapToGlobal(r.topLeft()), r.size());
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override {
+        if (isValid() && name == pressAction())
+            m_bar->setCurrentIndex(m_index);
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QPointer<QTabBar> m_bar;
+    int m_index;
+};
+
+// A tab row whose tabs are the Tab above, named by the current tab as Qt names it. Its scroll
+// buttons are left out: the row never scrolls.
+class TabRow final : public QAccessibleWidget {
+public:
+    explicit TabRow(QTabBar *bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {
+        // Qt tells the new current tab's selection; the tab left is told here, so that a
+        // reader's cache does not keep it selected.
+        m_left = QObject::connect(bar, &QTabBar::currentChanged, bar,
+                                  [bar, last = bar->currentIndex()](int now) mutable {
+                                      if (last >= 0 && last != now && last < bar->count()) {
+                                          QAccessibleEvent event(bar, QAccessible::Selection);
+                                          event.setChild(last);
+                                          QAccessible::updateAccessibility(&event);
+                                      }
+                                      last = now;
+                                  });
+    }
+    ~TabRow() override {
+        QObject::disconnect(m_left);
+        for (const QAccessible::Id id : std::as_const(m_tabs))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return bar()->count(); }
+    QAccessibleInterface *child(int index) const override {
+        if (index < 0 || index >= bar()->count())
+            return nullptr;
+        if (const QAccessible::Id id = m_tabs.value(index))
+            return QAccessible::accessibleInterface(id);
+        auto *tab = new Tab(bar(), index);
+        m_tabs.insert(index, QAccessible::registerAccessibleInterface(tab));
+        return tab;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override {
+        for (auto it = m_tabs.cbegin(); it != m_tabs.cend(); ++it)
+            if (QAccessible::accessibleInterface(it.value()) == child)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface *childAt(int x, int y) const override {
+        const int index = bar()->tabAt(bar()->mapFromGlobal(QPoint(x, y)));
+        return index >= 0 ? child(index) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && bar()->currentIndex() >= 0)
+            return bar()->tabText(bar()->currentIndex()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QTabBar *bar() const { return static_cast<QTabBar *>(widget()); }
+    mutable QHash<int, QAccessible::Id> m_tabs;
+    QMetaObject::Connection m_left;
+};
+
 QAccessibleInterface *withOwnRole(const QString &, QObject *object) {
     if (!object->isWidgetType())
         return nullptr;
@@ -265,6 +379,8 @@ QAccessibleInterface *withOwnRole(const QString &, QObject *object) {
         return new WholeLineEdit(edit);
     if (auto *combo = qobject_cast<QComboBox *>(object); combo && !combo->isEditable())
         return new ClosedCombo(combo);
+    if (auto *bar = qobject_cast<QTabBar *>(object))
+        return new TabRow(bar);
     return nullptr;
 }
 

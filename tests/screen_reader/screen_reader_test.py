@@ -180,16 +180,19 @@ def heard(text):
     return check
 
 
-def named(role, name, *, checked=None):
-    """An object of the window with that role and name exists (and is, or is not, checked)."""
+def named(role, name, *, checked=None, selected=None):
+    """An object of the window with that role and name exists (and is, or is not, checked or
+    selected)."""
     def check(s):
         obj = s.find(role, name)
         if obj is None:
             return "no such object"
-        if checked is not None and ("checked" in states(obj)) != checked:
-            return f"checked={'checked' in states(obj)}"
+        for state, wanted in (("checked", checked), ("selected", selected)):
+            if wanted is not None and (state in states(obj)) != wanted:
+                return f"{state}={state in states(obj)}"
         return None
-    check.label = f"[{role}] {name!r}" + (f" checked={checked}" if checked is not None else "")
+    check.label = f"[{role}] {name!r}" + (f" checked={checked}" if checked is not None else "") \
+        + (f" selected={selected}" if selected is not None else "")
     return check
 
 
@@ -270,6 +273,10 @@ FOUR_BAND = [
 
 FIVE_BAND = [
     step("ctrl+Tab", focus_on("page tab", "5 Bantlı Direnç")),
+    # The page on display is the selected tab, and only that one.
+    step("", focus_on("page tab", "5 Bantlı Direnç", selected=True),
+         named("page tab", "4 Bantlı Direnç", selected=False),
+         named("page tab", "Trimer Kondansatör", selected=False)),
     step("Tab " + down(4) + " space", focus_on(RADIO, "1. bant: Sarı", checked=True)),
     step("Tab " + down(7) + " space Tab " + down(5) + " space",
          focus_on(RADIO, "3. bant: Yeşil", checked=True)),

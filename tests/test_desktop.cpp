@@ -9,11 +9,26 @@
 #include <QAccessibleInterface>
 #include <QClipboard>
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
 #include <cmath>
 
 class DesktopTest : public QObject {
     Q_OBJECT
     std::unique_ptr<Window> m;
+
+    // WCAG's contrast ratio of two colours.
+    static double contrast(const QColor &a, const QColor &b) {
+        auto luminance = [](const QColor &c) {
+            auto channel = [](double v) {
+                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                   0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
 
     static QString accessible(QWidget *w, QAccessible::Text what) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
@@ -131,16 +146,35 @@ private slots:
         QFETCH(QString, panel);
         const QColor fill = widgets::panelFill(m->get(panel.toLatin1().constData()));
         const QColor mark = widgets::focusMarkOn(fill);
-        auto luminance = [](const QColor &c) {
-            auto channel = [](double v) {
-                return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-                   0.0722 * channel(c.blueF());
-        };
-        const double a = luminance(fill), b = luminance(mark);
-        const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+        const double ratio = contrast(fill, mark);
         QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
+    }
+
+    // The tab row's focus mark shows whenever the row has the focus, also the focus the window
+    // starts with, which no key has moved; every pixel of it stands out 3:1 or more from what
+    // the tab shows there without the focus.
+    void tabFocusMarkStandsOut() {
+        QTabBar *bar = m->get<QTabWidget>("bsSkinPageControl1")->tabBar();
+        QApplication::setActiveWindow(&m->window());
+        bar->setFocus(Qt::ActiveWindowFocusReason);
+        QVERIFY(bar->hasFocus());
+        QVERIFY(!m->window().testAttribute(Qt::WA_KeyboardFocusChange));
+        const QRect tab = bar->tabRect(bar->currentIndex());
+        const QImage marked = bar->grab(tab).toImage();
+        bar->clearFocus();
+        const QImage plain = bar->grab(tab).toImage();
+        QCOMPARE(marked.size(), plain.size());
+        int differing = 0;
+        for (int y = 0; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x)
+                if (marked.pixel(x, y) != plain.pixel(x, y)) {
+                    ++differing;
+                    const double ratio = contrast(marked.pixelColor(x, y), plain.pixelColor(x, y));
+                    QVERIFY2(ratio >= 3.0,
+                             qPrintable(QStringLiteral("%1 at %2,%3").arg(ratio).arg(x).arg(y)));
+                }
+        // A dotted line round the tab, not a speck.
+        QVERIFY2(differing >= tab.width() / 2, qPrintable(QString::number(differing)));
     }
 
     void resultsCanBeCopied() {

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look.h"
 
+#include "colour_panel.h"
 #include "pictures.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -28,6 +32,28 @@ public:
         if (type == CT_TabBarTab)
             s.setHeight(20);
         return s;
+    }
+
+    // Fusion's focus mark on a tab is a pale frame, about 1,7:1 against the tab, and drawn only
+    // once a key has moved the focus, so the focus the window starts with on the tab row shows
+    // nothing. The tab is drawn as without the focus, and its mark is a dotted line in black or
+    // white, whichever stands out, whenever the row has the focus.
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override {
+        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+        if (element != CE_TabBarTab || !tab || !(tab->state & State_HasFocus)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionTab plain(*tab);
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(element, &plain, painter, widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(focusMarkOn(tab->palette.color(QPalette::Window)), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(tab->rect.adjusted(2, 2, -3, -1));
+        painter->restore();
     }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

@@ -90,6 +90,25 @@ set(CPACK_NSIS_DEFINES "Unicode true\nTarget amd64-unicode")
 # Offers to put bin\ (and so vakro-kod) on the PATH, for all users or the current one.
 set(CPACK_NSIS_MODIFY_PATH ON)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN vakro.exe)
+# CMake's installer always asks for an administrator. Ours runs as whoever starts it: an
+# administrator installs for every user into Program Files, anyone else for themselves into their
+# own programs folder (not CMake's choice, Documents), with no administrator's password.
+set(template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
+file(READ ${template} nsis)
+foreach(change IN ITEMS
+        "RequestExecutionLevel admin|RequestExecutionLevel highest"
+        "$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@|$LOCALAPPDATA\\Programs\\@CPACK_PACKAGE_INSTALL_DIRECTORY@")
+    string(REPLACE "|" ";" change "${change}")
+    list(GET change 0 from)
+    list(GET change 1 to)
+    string(FIND "${nsis}" "${from}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${template} has no \"${from}\" to change: check the per-user install")
+    endif()
+    string(REPLACE "${from}" "${to}" nsis "${nsis}")
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/windows/nsis/NSIS.template.in "${nsis}")
+set(CPACK_MODULE_PATH ${PROJECT_BINARY_DIR}/windows/nsis)
 # Each generator takes its own layout and name.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_generators.cmake.in
     ${PROJECT_BINARY_DIR}/windows/cpack_generators.cmake @ONLY)

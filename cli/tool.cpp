@@ -129,6 +129,9 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
 
     CLI::App app{"Direnç ve kondansatör işaretlerini okur ve yazar.", "vakro-kod"};
     app.footer(std::string(kTrailer));
+    // CLI11 reads "/x" as an option on Windows; here it stays an input, such as a file's path,
+    // and the forms inherit that.
+    app.allow_windows_style_options(false);
     app.option_defaults()->group("Seçenekler");
     app.set_help_flag("-h,--help", "bu yardımı gösterir");
     auto formatter = app.get_formatter();

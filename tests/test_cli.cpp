@@ -230,6 +230,9 @@ private slots:
         QVERIFY(
             QString::fromUtf8(full.readAllStandardError()).contains(QStringLiteral("yazılamadı")));
 
+#ifdef Q_OS_WIN
+        QSKIP("Windows opens no folder as a program's standard input");
+#endif
         QProcess directory;
         directory.setStandardInputFile(QStringLiteral("."));
         directory.start(QStringLiteral(VAKRO_KOD), {QStringLiteral("smd")});

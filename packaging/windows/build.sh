@@ -4,9 +4,12 @@
 # source package cross-compiled with MinGW-w64 (cached, about half an hour the first time), then
 # vakro.exe and vakro-kod.exe, the portable zip and the NSIS installer, tested under Wine.
 #
-#   packaging/windows/build.sh            everything: Qt (when not cached), programs, packages, tests
+#   packaging/windows/build.sh            everything: Qt (when not cached), programs, tests,
+#                                         pictures of the window, the zip and the installer
 #   packaging/windows/build.sh qt         only Qt
-#   packaging/windows/build.sh kod        only vakro-kod.exe and its tests under Wine (no Qt needed)
+#   packaging/windows/build.sh tests      the programs and their tests under Wine (Qt when not cached)
+#   packaging/windows/build.sh kod        only vakro-kod.exe, compared with vakro-kod (no Qt needed)
+#   packaging/windows/build.sh cached     says whether Qt is cached (exit status 0) or not (1)
 #
 # VAKRO_WINDOWS_CACHE (default ~/.cache/vakro-windows) holds Qt; build-windows/ the rest.
 set -euo pipefail
@@ -57,21 +60,24 @@ add_deb_src() {
     $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
 }
 
+qt_options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    # Debian's source leaves out the Wintab header.
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
+    # OpenGL stays at Qt's default (dynamic): the Windows platform plugin needs it.
+)
+qt_stamp=$qt_prefix/.vakro-built
+# Qt is cached when it was built and installed with these very options.
+qt_cached() { [ -f "$qt_stamp" ] && [ "$(cat "$qt_stamp")" = "${qt_options[*]}" ]; }
+
 build_qt() {
-    local stamp=$qt_prefix/.vakro-built
-    local options=(
-        -DCMAKE_BUILD_TYPE=Release
-        -DBUILD_SHARED_LIBS=OFF
-        -DQT_HOST_PATH=/usr
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-        # Debian's source leaves out the Wintab header.
-        -DFEATURE_tabletevent=OFF
-        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
-        -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
-        # OpenGL stays at Qt's default (dynamic): the Windows platform plugin needs it.
-    )
-    if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "${options[*]}" ]; then
+    if qt_cached; then
         echo "Qt $qt_version for Windows: cached in $qt_prefix"
         return 0
     fi
@@ -87,10 +93,10 @@ build_qt() {
     [ -n "$src" ] || { echo "qt6-base $qt_version source not found" >&2; exit 1; }
     echo "Building Qt $qt_version for Windows from $src (about half an hour on 2 cores)"
     cmake -S "$src" -B "$cache/qt-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${options[@]}"
+        -DCMAKE_INSTALL_PREFIX="$qt_prefix" "${qt_options[@]}"
     cmake --build "$cache/qt-build" -j"$jobs"
     cmake --install "$cache/qt-build"
-    printf '%s\n' "${options[*]}" >"$stamp"
+    printf '%s\n' "${qt_options[*]}" >"$qt_stamp"
 }
 
 wine_tools() {
@@ -113,37 +119,45 @@ build_kod() {
     "$here/compare_kod.sh" "$out/host-kod/vakro-kod" "$out/kod/vakro-kod.exe"
 }
 
-# The window and vakro-kod against the cached Qt, their tests under Wine, pictures of the window
-# under Wine on Xvfb, then the zip and the installer.
-build_all() {
+# The window and vakro-kod against the cached Qt, and their tests under Wine: the unit tests and
+# the window's on Qt's offscreen platform (the others check Linux things: the installed tree,
+# AT-SPI, the compiler's messages).
+build_app() {
     build_qt
     wine_tools
-    install_packages nsis xvfb xdotool imagemagick
+    # The window's tests draw with Liberation fonts, as on Linux.
+    install_packages fonts-liberation
     cmake -S "$root" -B "$out/app" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
         -DVAKRO_WARNINGS_AS_ERRORS="${VAKRO_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
     cmake --build "$out/app" -j"$jobs" --target all screenshots
-    (cd "$out/app" && cpack -G ZIP && cpack -G NSIS)
+    echo "Tests under Wine:"
+    ctest --test-dir "$out/app" -j"$jobs" --output-on-failure -L 'unit|ui'
+}
 
-    echo "Tests under Wine (the window's on Qt's offscreen platform):"
-    # The unit and window tests; the others check Linux things (the installed tree, AT-SPI) or
-    # the compiler's messages.
-    ctest --test-dir "$out/app" --output-on-failure -L 'unit|ui'
+# Pictures of the window under Wine on Xvfb, then the zip and the installer.
+build_all() {
+    build_app
     build_kod
+    install_packages nsis xvfb xdotool imagemagick unzip
     echo "The window under Wine on Xvfb, read by keys:"
     "$here/screenshots.sh" "$out/screenshots" wine "$out/app/vakro.exe"
-
+    (cd "$out/app" && cpack -G ZIP && cpack -G NSIS)
     echo "Packages:"
     ls -l "$out/app"/vakro-*-windows-x64.zip "$out/app"/vakro-*-windows-x64-setup.exe
+    unzip -l "$out/app"/vakro-*-windows-x64.zip
+    echo "Done in $((SECONDS / 60)) min $((SECONDS % 60)) s"
 }
 
 case $stage in
 qt) build_qt ;;
+tests) build_app ;;
 kod) build_kod ;;
+cached) qt_cached ;;
 all) build_all ;;
 *)
-    echo "usage: $0 [all|qt|kod]" >&2
+    echo "usage: $0 [all|qt|tests|kod|cached]" >&2
     exit 2
     ;;
 esac

@@ -7,6 +7,9 @@ set(VAKRO_MINGW_TRIPLET x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${VAKRO_MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${VAKRO_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${VAKRO_MINGW_TRIPLET}-windres)
+# Static C and C++ runtimes and winpthread in every program (the tests too): nothing to copy
+# beside them, and Wine finds no MinGW DLL anyway.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 set(CMAKE_FIND_ROOT_PATH /usr/${VAKRO_MINGW_TRIPLET})
 # CLI11 and nlohmann/json are header-only, the same for every target, and Debian installs them
 # once under /usr, where a cross build does not look: a folder of links shows it these two alone.

@@ -44,5 +44,6 @@ shoot() { import -window root "$outdir/$1.png"; }
 read_page 4 3 && shoot 1-four-band
 keys ctrl+Tab && sleep 1 && read_page 5 2 && shoot 2-five-band
 keys ctrl+Tab && sleep 1 && read_page 5 4 && shoot 3-polyester
-keys ctrl+Tab && sleep 1 && read_page 1 2 && shoot 4-trimmer
+# The trimmer: a type, then a colour of that type, each by Down in its drop-down list.
+keys ctrl+Tab && sleep 1 && keys Tab Down Tab Down && sleep 1 && shoot 4-trimmer
 echo "pictures in $outdir"

@@ -3,7 +3,7 @@
 # installer, and the window's tests on Qt's offscreen platform. Included last by the top-level
 # CMakeLists.txt when building for Windows.
 
-# Static C and C++ runtimes (and winpthread), so that the programs need no DLL beside them.
+# Icon, file properties and, for vakro-kod, the manifest.
 function(vakro_windows_program target description)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "MANIFEST" "")
     set(VAKRO_RC_MANIFEST "")
@@ -16,7 +16,6 @@ function(vakro_windows_program target description)
     set(VAKRO_RC_ICON ${CMAKE_CURRENT_LIST_DIR}/vakro.ico)
     configure_file(${CMAKE_CURRENT_LIST_DIR}/version.rc.in ${target}_version.rc @ONLY)
     target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/${target}_version.rc)
-    target_link_options(${target} PRIVATE -static)
 endfunction()
 
 vakro_windows_program(vakro-kod "Vakro renk ve işaret kodları (komut satırı)"
@@ -35,7 +34,6 @@ if(BUILD_TESTING AND TARGET Qt6::QOffscreenIntegrationPlugin)
             get_target_property(libraries ${target} LINK_LIBRARIES)
             if("vakro_ui" IN_LIST libraries)
                 qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
-                target_link_options(${target} PRIVATE -static)
             endif()
         endif()
     endforeach()

@@ -177,6 +177,34 @@ private slots:
         QVERIFY2(differing >= tab.width() / 2, qPrintable(QString::number(differing)));
     }
 
+    // A button, an edit and a drop-down list that a key has given the focus show a dotted line
+    // round them that stands out 3:1 or more from what is there without the focus.
+    void focusMarksStandOut_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("push button") << "bsSkinButton1";
+        QTest::newRow("edit") << "EditOhm";
+        QTest::newRow("drop-down list") << "ComboBox";
+    }
+    void focusMarksStandOut() {
+        QFETCH(QString, control);
+        QWidget *w = m->get(control.toLatin1().constData());
+        QApplication::setActiveWindow(&m->window());
+        const QImage plain = w->grab().toImage();
+        // As Tab leaves it: the window knows a key moved the focus.
+        m->window().setAttribute(Qt::WA_KeyboardFocusChange);
+        w->setFocus(Qt::TabFocusReason);
+        QVERIFY(w->hasFocus());
+        const QImage marked = w->grab().toImage();
+        QCOMPARE(marked.size(), plain.size());
+        int standingOut = 0;
+        for (int y = 0; y < marked.height(); ++y)
+            for (int x = 0; x < marked.width(); ++x)
+                if (contrast(marked.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0)
+                    ++standingOut;
+        // A dotted line round the control, not a speck.
+        QVERIFY2(standingOut >= w->width() / 2, qPrintable(QString::number(standingOut)));
+    }
+
     void resultsCanBeCopied() {
         m->clickAll({"Panel16", "Panel29", "Panel34"});
         m->tick();

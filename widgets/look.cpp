@@ -20,6 +20,18 @@ namespace widgets {
 
 namespace {
 
+// The keyboard's focus mark where Fusion's own is too pale to see (about 1,7:1 on a tab, 2,3:1 on
+// buttons, edits and drop-down lists): a dotted line round rect in black or white, whichever
+// stands out from the window.
+void drawFocusMark(QPainter *painter, const QStyleOption *option, const QRect &rect) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(QPen(focusMarkOn(option->palette.color(QPalette::Window)), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect);
+    painter->restore();
+}
+
 // Fusion, with the 20-pixel tab rows the page layouts assume, and drop-down lists that open
 // below their box and scroll past eight rows (Fusion would open every list at its full length).
 class VakroStyle final : public QProxyStyle {
@@ -34,10 +46,9 @@ public:
         return s;
     }
 
-    // Fusion's focus mark on a tab is a pale frame, about 1,7:1 against the tab, and drawn only
-    // once a key has moved the focus, so the focus the window starts with on the tab row shows
-    // nothing. The tab is drawn as without the focus, and its mark is a dotted line in black or
-    // white, whichever stands out, whenever the row has the focus.
+    // Fusion's focus mark on a tab is a pale frame drawn only once a key has moved the focus, so
+    // the focus the window starts with on the tab row shows nothing. The tab is drawn as without
+    // the focus, and its mark is the dotted line, whenever the row has the focus.
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override {
         const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
@@ -48,12 +59,27 @@ public:
         QStyleOptionTab plain(*tab);
         plain.state &= ~State_HasFocus;
         QProxyStyle::drawControl(element, &plain, painter, widget);
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(QPen(focusMarkOn(tab->palette.color(QPalette::Window)), 1, Qt::DotLine));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(tab->rect.adjusted(2, 2, -3, -1));
-        painter->restore();
+        drawFocusMark(painter, tab, tab->rect.adjusted(2, 2, -3, -1));
+    }
+
+    // Buttons, edits and drop-down lists keep Fusion's frame, with the dotted line on its edge
+    // wherever Fusion shows the focus: on an edit whenever it has it, on the others once a key
+    // has moved it.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        const bool focused = option->state & State_HasFocus;
+        if ((element == PE_PanelLineEdit && focused) ||
+            (element == PE_PanelButtonCommand && focused &&
+             (option->state & State_KeyboardFocusChange)))
+            drawFocusMark(painter, option, option->rect.adjusted(0, 0, -1, -1));
+    }
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        if (control == CC_ComboBox && (option->state & State_HasFocus) &&
+            (option->state & State_KeyboardFocusChange))
+            drawFocusMark(painter, option, option->rect.adjusted(0, 0, -1, -1));
     }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

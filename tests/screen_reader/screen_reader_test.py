@@ -269,6 +269,8 @@ FOUR_BAND = [
          named("panel", "Direnç Rengi Bulma"), named("text", "Değeri :"),
          unnamed_in("push button", "Sonuçlar"), unnamed_in("panel", "Sonuçlar"),
          unnamed_in("text", "Sonuçlar"), unnamed_in("image", "4 Bantlı Direnç Önizleme")),
+    # A typed value is heard whole when the focus comes back to it.
+    step("shift+Tab 4 7 0 0 Tab shift+Tab", focus_on("text", "Değeri :", value="4700")),
 ]
 
 FIVE_BAND = [

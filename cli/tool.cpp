@@ -66,7 +66,7 @@ struct Command {
 // terminal is answered before the next is typed, and finds the line ends with memchr.
 class LineReader {
 public:
-    explicit LineReader(std::streambuf &in) : m_in(in), m_buffer(1 << 16) {}
+    explicit LineReader(std::streambuf &in) : m_in(in) {}
 
     // False at the end of the input.
     bool next(std::string &line, bool &tooLong) {
@@ -106,7 +106,7 @@ private:
     }
 
     std::streambuf &m_in;
-    std::vector<char> m_buffer;
+    std::array<char, 1 << 14> m_buffer; // not cleared: only what fill() wrote is read
     std::size_t m_begin = 0, m_end = 0;
 };
 
@@ -120,11 +120,14 @@ std::string_view trimmed(std::string_view line) {
 
 } // namespace
 
-int runTool(std::span<const std::string> args, std::istream &in, std::ostream &out,
-            std::ostream &err) {
+Request readArguments(std::span<const std::string> args, std::ostream &out, std::ostream &err) {
     auto usageError = [&err](std::string_view text) {
         err << "vakro-kod: " << text << "\n";
-        return UsageOrFailed;
+        return Request{nullptr, {}, UsageOrFailed};
+    };
+    auto ended = [&out] {
+        out.flush();
+        return Request{nullptr, {}, out ? Answered : UsageOrFailed};
     };
 
     CLI::App app{"Direnç ve kondansatör işaretlerini okur ve yazar.", "vakro-kod"};
@@ -191,8 +194,7 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
         app.parse(reversed);
     } catch (const CLI::CallForHelp &) {
         out << app.help();
-        out.flush();
-        return out ? Answered : UsageOrFailed;
+        return ended();
     } catch (const CLI::ArgumentMismatch &e) {
         return usageError(message({e.what(), " (bir seçeneğe bir değer)"}));
     } catch (const CLI::ParseError &e) {
@@ -221,8 +223,7 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
     if (!command) {
         if (version) {
             out << "vakro-kod " VAKRO_FULL_VERSION "\n";
-            out.flush();
-            return out ? Answered : UsageOrFailed;
+            return ended();
         }
         return usageError("bir biçim gerekir (renk, deger, seri, smd, kondansator); "
                           "vakro-kod --help");
@@ -261,6 +262,17 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
             line += (line.empty() ? "" : " ") + w;
         inputs = {line};
     }
+    return {std::move(command->form), std::move(inputs), Answered};
+}
+
+int answerInputs(const Request &request, std::istream &in, std::ostream &out, std::ostream &err) {
+    auto usageError = [&err](std::string_view text) {
+        err << "vakro-kod: " << text << "\n";
+        return UsageOrFailed;
+    };
+    const Form &form = *request.form;
+    const bool json = form.writesJson();
+    const std::vector<std::string> &inputs = request.inputs;
 
     bool allUnderstood = true;
     const bool fromList = inputs.empty();
@@ -369,6 +381,12 @@ int runTool(std::span<const std::string> args, std::istream &in, std::ostream &o
         return usageError(message({"çıktı yazılamadı: ", std::strerror(error ? error : EIO)}));
     }
     return allUnderstood ? Answered : SomeNotRead;
+}
+
+int runTool(std::span<const std::string> args, std::istream &in, std::ostream &out,
+            std::ostream &err) {
+    const Request request = readArguments(args, out, err);
+    return request.form ? answerInputs(request, in, out, err) : request.status;
 }
 
 } // namespace cli

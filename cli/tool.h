@@ -6,10 +6,14 @@
 
 #include <cstddef>
 #include <iosfwd>
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace cli {
+
+class Form;
 
 // Exit statuses.
 enum Status : int {
@@ -25,5 +29,15 @@ inline constexpr std::size_t kMaxLineBytes = 4096;
 // stream buffer (std::system_error), which is reported like a failed write.
 int runTool(std::span<const std::string> args, std::istream &in, std::ostream &out,
             std::ostream &err);
+
+// runTool in its two steps, for a caller that answers many inputs with one command line (the
+// whole-program fuzz target): what the arguments ask for, then the answers to the inputs.
+struct Request {
+    std::shared_ptr<const Form> form; // none when the run ended (help, version, a usage error)
+    std::vector<std::string> inputs;  // none: the lines of in
+    int status = Answered;            // how the run ended, without a form
+};
+Request readArguments(std::span<const std::string> args, std::ostream &out, std::ostream &err);
+int answerInputs(const Request &request, std::istream &in, std::ostream &out, std::ostream &err);
 
 } // namespace cli

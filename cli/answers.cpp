@@ -104,6 +104,24 @@ bool readColours(std::string_view input, std::vector<codes::Colour> &bands, Answ
     return true;
 }
 
+void ColourWordsForm::answer(std::string_view input, Answer &a) const {
+    std::vector<codes::Colour> bands;
+    if (readColours(input, bands, a))
+        answerBands(input, bands, a);
+}
+
+std::string CodeForm::prepare(const GivenOptions &given, std::vector<std::string> &) {
+    m_encode = given.contains("--kodla");
+    return {};
+}
+
+void CodeForm::answer(std::string_view input, Answer &a) const {
+    if (m_encode)
+        encode(input, a);
+    else
+        read(input, a);
+}
+
 void bandAnswer(Answer &a, std::string_view input, const codes::BandReading &r, bool coloursTyped,
                 bool json) {
     const BandNames names = bandNames(r.bands);

@@ -50,6 +50,35 @@ std::string_view questionParticle(std::string_view word);
 // with the failed answer, for a name that is no colour.
 bool readColours(std::string_view input, std::vector<codes::Colour> &bands, Answer &a);
 
+// A form whose input is the colours of one part, typed as words: the words of the command line
+// are one input, and a word that is no colour is the answer.
+class ColourWordsForm : public Form {
+public:
+    bool joinsInputs() const override { return true; }
+    void answer(std::string_view input, Answer &a) const override;
+
+protected:
+    virtual void answerBands(std::string_view input, std::span<const codes::Colour> bands,
+                             Answer &a) const = 0;
+};
+
+// A form that reads printed codes, and with --kodla writes the codes of values instead.
+class CodeForm : public Form {
+public:
+    explicit CodeForm(std::string_view encodeHelp) : m_option{"--kodla", "", encodeHelp} {}
+    std::span<const FormOption> options() const override { return {&m_option, 1}; }
+    std::string prepare(const GivenOptions &given, std::vector<std::string> &) override;
+    void answer(std::string_view input, Answer &a) const override;
+
+protected:
+    virtual void read(std::string_view code, Answer &a) const = 0;
+    virtual void encode(std::string_view value, Answer &a) const = 0;
+
+private:
+    FormOption m_option;
+    bool m_encode = false;
+};
+
 // A resistor's bands and value: the value first when the bands were typed, the bands first when
 // the value was.
 void bandAnswer(Answer &a, std::string_view input, const codes::BandReading &reading,

@@ -15,22 +15,12 @@ using codes::appendCommaText;
 using codes::Decimal;
 using codes::message;
 
-const FormOption kOptions[] = {
-    {"--kodla", "", "değerden üç rakamlı koda (pF; 100n, 4,7p, 2u2, 4700)"},
-};
-
-class CapacitorForm : public Form {
+class CapacitorForm : public CodeForm {
 public:
-    std::span<const FormOption> options() const override { return kOptions; }
+    CapacitorForm() : CodeForm("değerden üç rakamlı koda (pF; 100n, 4,7p, 2u2, 4700)") {}
 
-    std::string prepare(const GivenOptions &given, std::vector<std::string> &) override {
-        m_encode = given.contains("--kodla");
-        return {};
-    }
-
-    void answer(std::string_view input, Answer &a) const override {
-        if (m_encode)
-            return encode(input, a);
+protected:
+    void read(std::string_view input, Answer &a) const override {
         const codes::CapacitorResult r = codes::readCapacitorCode(input);
         if (!r.reading)
             return a.fail(input, r.error);
@@ -68,9 +58,8 @@ public:
         out += " µF\n";
     }
 
-private:
     // A value with its unit letter (100n, 2u2, 4,7pF), or a bare number of picofarads.
-    void encode(std::string_view input, Answer &a) const {
+    void encode(std::string_view input, Answer &a) const override {
         std::optional<Decimal> pf;
         if (const auto farads = codes::readDesignerValue(input, codes::PartKind::Capacitor))
             pf = multiply(*farads, Decimal{1, 12});
@@ -92,8 +81,6 @@ private:
             a.json.text("nearest_code", c.nearestCode).number("nearest_picofarads", *c.nearest);
         }
     }
-
-    bool m_encode = false;
 };
 
 } // namespace

@@ -22,14 +22,10 @@ void appendStandardLine(std::string &out, const codes::BandReading &r) {
     out += standard ? " için standart değer\n" : " için standart değer değil\n";
 }
 
-class ColoursForm : public Form {
-public:
-    bool joinsInputs() const override { return true; }
-
-    void answer(std::string_view input, Answer &a) const override {
-        std::vector<codes::Colour> bands;
-        if (!readColours(input, bands, a))
-            return;
+class ColoursForm : public ColourWordsForm {
+protected:
+    void answerBands(std::string_view input, std::span<const codes::Colour> bands,
+                     Answer &a) const override {
         const codes::BothWays both = codes::readBothWays(bands);
         if (both.readings.empty())
             return a.fail(input, message({quoted(input), ": ", both.error}));

@@ -58,9 +58,7 @@ public:
                 at = end;
             }
         }
-        std::ranges::sort(source.values);
-        source.values.erase(std::unique(source.values.begin(), source.values.end()),
-                            source.values.end());
+        source.values = codes::partValues(std::move(source.values));
         if (source.values.empty())
             return "birlesim: kullanılacak değer kalmadı";
         if (source.values.size() > kMaxValues)

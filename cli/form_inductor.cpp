@@ -13,14 +13,10 @@ using codes::Decimal;
 using codes::message;
 using codes::quoted;
 
-class InductorForm : public Form {
-public:
-    bool joinsInputs() const override { return true; }
-
-    void answer(std::string_view input, Answer &a) const override {
-        std::vector<codes::Colour> bands;
-        if (!readColours(input, bands, a))
-            return;
+class InductorForm : public ColourWordsForm {
+protected:
+    void answerBands(std::string_view input, std::span<const codes::Colour> bands,
+                     Answer &a) const override {
         const codes::BandResult r = codes::readInductorBands(bands);
         if (!r.reading)
             return a.fail(input, message({quoted(input), ": ", r.error}));

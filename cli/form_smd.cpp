@@ -15,10 +15,6 @@ namespace {
 using codes::message;
 using codes::quoted;
 
-const FormOption kOptions[] = {
-    {"--kodla", "", "değerden kodlara: 3 rakam, 4 rakam ve EIA-96"},
-};
-
 // One code of a value: the code, or that none carries it and the nearest one that does.
 std::string codeLine(std::string_view name, const codes::CodeFor &c) {
     if (!c.code.empty())
@@ -38,18 +34,12 @@ void codeJson(JsonLine &json, std::string_view key, const codes::CodeFor &c) {
             .number(message({key, "_nearest_ohms"}), *c.nearest);
 }
 
-class SmdForm : public Form {
+class SmdForm : public CodeForm {
 public:
-    std::span<const FormOption> options() const override { return kOptions; }
+    SmdForm() : CodeForm("değerden kodlara: 3 rakam, 4 rakam ve EIA-96") {}
 
-    std::string prepare(const GivenOptions &given, std::vector<std::string> &) override {
-        m_encode = given.contains("--kodla");
-        return {};
-    }
-
-    void answer(std::string_view input, Answer &a) const override {
-        if (m_encode)
-            return encode(input, a);
+protected:
+    void read(std::string_view input, Answer &a) const override {
         const codes::SmdResult r = codes::readSmdCode(input);
         if (!r.reading)
             return a.fail(input, r.error);
@@ -78,8 +68,7 @@ public:
         }
     }
 
-private:
-    void encode(std::string_view input, Answer &a) const {
+    void encode(std::string_view input, Answer &a) const override {
         const auto ohms = codes::readDesignerValue(input, codes::PartKind::Resistor);
         if (!ohms)
             return a.fail(input, message({quoted(input), ": okunamayan değer"}));
@@ -92,8 +81,6 @@ private:
         codeJson(a.json, "four_digit", c.fourDigit);
         codeJson(a.json, "eia96", c.eia96);
     }
-
-    bool m_encode = false;
 };
 
 } // namespace

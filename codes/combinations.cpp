@@ -413,10 +413,7 @@ private:
 std::vector<Combination> bestCombinations(const CombinationRequest &request) {
     if (request.target.isZero() || request.values.empty() || request.count < 1)
         return {};
-    std::vector<Decimal> values = request.values;
-    std::ranges::sort(values);
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-    std::erase_if(values, [](const Decimal &v) { return v.isZero(); });
+    std::vector<Decimal> values = partValues(request.values);
     if (values.empty())
         return {};
     CombinationRequest r = request;

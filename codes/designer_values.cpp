@@ -159,6 +159,13 @@ Decimal roundedDecimal(double value, int digits) {
     return *Decimal::of(static_cast<std::uint64_t>(significand), exponent);
 }
 
+std::vector<Decimal> partValues(std::vector<Decimal> values) {
+    std::ranges::sort(values);
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+    std::erase_if(values, [](const Decimal &v) { return v.isZero(); });
+    return values;
+}
+
 const ESeries &seriesForTolerance(const Decimal &percent) {
     struct Step {
         Decimal upTo;

@@ -30,6 +30,9 @@ std::string shortOhmsText(const Decimal &ohms);
 // A positive value rounded to `digits` significant digits: 195,3488 -> 195,35 with 5.
 Decimal roundedDecimal(double value, int digits);
 
+// The values a search may choose parts from: each once, rising, without zero.
+std::vector<Decimal> partValues(std::vector<Decimal> values);
+
 // The series a tolerance calls for: up to 0,5 % E192, 1 % E96, 2 % E48, 5 % E24, 10 % E12,
 // 20 % E6, beyond that E3.
 const ESeries &seriesForTolerance(const Decimal &percent);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "divider.h"
 
+#include "designer_values.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,10 +36,7 @@ std::optional<std::pair<Decimal, Decimal>> dividerRatio(const Decimal &vin, cons
 std::vector<Divider> bestDividers(const DividerRequest &request) {
     if (request.numerator.isZero() || request.denominator.isZero() || request.count < 1)
         return {};
-    std::vector<Decimal> values = request.values;
-    std::ranges::sort(values);
-    values.erase(std::unique(values.begin(), values.end()), values.end());
-    std::erase_if(values, [](const Decimal &v) { return v.isZero(); });
+    const std::vector<Decimal> values = partValues(request.values);
     if (values.empty())
         return {};
     std::vector<double> doubles;

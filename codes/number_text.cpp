@@ -161,13 +161,14 @@ std::string StripTrailingZeros(std::string_view text) {
     return t;
 }
 
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 double readCommaNumber(std::string_view text) {
     const auto comma = text.find(',');
-    const auto isDigits = [](std::string_view part) {
-        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    if (!isDigits(text.substr(0, comma)) ||
-        (comma != std::string_view::npos && !isDigits(text.substr(comma + 1))))
+    if (!allDigits(text.substr(0, comma)) ||
+        (comma != std::string_view::npos && !allDigits(text.substr(comma + 1))))
         return 0;
     std::string s(text);
     if (comma != std::string_view::npos)

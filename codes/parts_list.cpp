@@ -3,6 +3,7 @@
 
 #include "colour_names.h"
 #include "message.h"
+#include "number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -22,8 +23,6 @@ std::string_view trimmed(std::string_view s) {
         s.remove_suffix(1);
     return s;
 }
-
-bool allDigits(std::string_view s) { return !s.empty() && std::ranges::all_of(s, isDigit); }
 
 // A number with at most one "," or "." and nothing else.
 bool plainNumber(std::string_view s) {

@@ -3,16 +3,13 @@
 
 #include "e_series.h"
 #include "message.h"
+#include "number_text.h"
 
 #include <array>
 
 namespace codes {
 
 namespace {
-
-bool allDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 struct Eia96Letter {
     char letter;

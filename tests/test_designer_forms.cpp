@@ -5,6 +5,7 @@
 // test_designer_tools.cpp.
 #include "cli/tool.h"
 
+#include "run_tool.h"
 #include "unit_text.h"
 
 #include <QTemporaryDir>
@@ -14,20 +15,6 @@
 #include <sstream>
 
 namespace {
-
-struct Run {
-    int status;
-    QString out, err;
-};
-Run run(const QStringList &args, const QString &input = {}) {
-    std::vector<std::string> a;
-    for (const QString &s : args)
-        a.push_back(s.toStdString());
-    std::istringstream in(input.toStdString());
-    std::ostringstream out, err;
-    const int status = cli::runTool(a, in, out, err);
-    return {status, qs(out.str()), qs(err.str())};
-}
 
 nlohmann::json jsonLine(const QString &line) { return nlohmann::json::parse(line.toStdString()); }
 // A JSON value as its text, for comparing: "true", "2", "\"104\"".

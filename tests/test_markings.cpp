@@ -9,6 +9,7 @@
 #include "codes/printed_codes.h"
 #include "codes/resistor_bands.h"
 
+#include "run_tool.h"
 #include "unit_text.h"
 
 #include <QTest>
@@ -23,20 +24,6 @@ std::vector<Colour> coloursOf(const QString &names) {
     for (const QString &n : names.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         out.push_back(*colourNamed(n.toStdString()));
     return out;
-}
-
-struct Run {
-    int status;
-    QString out, err;
-};
-Run run(const QStringList &args, const QString &input = {}) {
-    std::vector<std::string> a;
-    for (const QString &s : args)
-        a.push_back(s.toStdString());
-    std::istringstream in(input.toStdString());
-    std::ostringstream out, err;
-    const int status = cli::runTool(a, in, out, err);
-    return {status, qs(out.str()), qs(err.str())};
 }
 
 // JSON written with ' for " and ` for an escaped \", so that the expected lines stay readable.

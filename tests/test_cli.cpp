@@ -11,11 +11,13 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#ifndef _WIN32
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -245,6 +247,9 @@ private slots:
     // At a terminal a line is answered as soon as it is typed, while the program still waits for
     // the next one (not when the input ends).
     void answersAtATerminal() {
+#ifdef Q_OS_WIN
+        QSKIP("no pseudo-terminal to run it in on Windows");
+#else
         int terminal = -1;
         const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
         QVERIFY(pid >= 0);
@@ -268,6 +273,7 @@ private slots:
         waitpid(pid, nullptr, 0);
         close(terminal);
         QVERIFY2(shown.find("4,7 kΩ") != std::string::npos, shown.c_str());
+#endif
     }
 };
 

@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QClipboard>
+#include <QFocusFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -203,6 +205,24 @@ private slots:
                     ++standingOut;
         // A dotted line round the control, not a speck.
         QVERIFY2(standingOut >= w->width() / 2, qPrintable(QString::number(standingOut)));
+    }
+
+    // F6 walks the results; a label among them, which draws no focus of its own, is framed while
+    // the walk is on it, and the frame goes with the walk.
+    void resultsWalkFramesALabel() {
+        m->showPage(3);
+        QApplication::setActiveWindow(&m->window());
+        m->get<QTabWidget>("bsSkinPageControl1")->tabBar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QWidget *result = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLabel *>(result));
+        auto *frame = m->window().findChild<QFocusFrame *>();
+        QVERIFY(frame);
+        QVERIFY(frame->isVisible());
+        QCOMPARE(frame->widget(), result);
+        QTest::keyClick(result, Qt::Key_Escape);
+        QVERIFY(!frame->isVisible());
+        QVERIFY(!qobject_cast<QLabel *>(QApplication::focusWidget()));
     }
 
     void resultsCanBeCopied() {

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
@@ -450,8 +451,12 @@ ResultsWalk::ResultsWalk(QWidget *window, const QKeySequence &key,
     connect(new QShortcut(key, window), &QShortcut::activated, this, &ResultsWalk::toggle);
     // A click elsewhere, a page switch or a dialog ends the walk where the focus went.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (!m_results.isEmpty() && !m_results.contains(now))
+        if (m_results.isEmpty())
+            return;
+        if (!m_results.contains(now))
             end(false);
+        else
+            markFocus(now);
     });
 }
 
@@ -491,7 +496,22 @@ void ResultsWalk::step(int by) {
     m_results[(at + by + count) % count]->setFocus(Qt::OtherFocusReason);
 }
 
+// A label draws no focus mark of its own; a focus frame round it shows where the walk is.
+void ResultsWalk::markFocus(QWidget *result) {
+    if (!qobject_cast<QLabel *>(result)) {
+        if (m_frame)
+            m_frame->setWidget(nullptr);
+        return;
+    }
+    if (!m_frame)
+        m_frame = new QFocusFrame(result->window());
+    m_frame->setWidget(result);
+    m_frame->show();
+}
+
 void ResultsWalk::end(bool returnFocus) {
+    if (m_frame)
+        m_frame->setWidget(nullptr);
     const QList<QWidget *> results = std::exchange(m_results, {});
     for (qsizetype i = 0; i < results.size(); ++i) {
         results[i]->removeEventFilter(this);

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <functional>
 
+class QFocusFrame;
+
 namespace widgets {
 
 // Reports a plain QWidget with this role (the main window as a frame, not a filler).
@@ -56,11 +58,13 @@ private:
     void step(int by);
     // Ends the walk; the focus goes back where it was when returnFocus is set.
     void end(bool returnFocus);
+    void markFocus(QWidget *result);
 
     std::function<QList<QWidget *>()> m_resultsOfPage;
     QList<QWidget *> m_results;        // of the walk under way; empty when none
     QList<Qt::FocusPolicy> m_policies; // theirs before the walk
     QPointer<QWidget> m_returnTo;
+    QPointer<QFocusFrame> m_frame; // round a label of the walk
 };
 
 } // namespace widgets

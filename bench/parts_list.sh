@@ -3,10 +3,12 @@
 # vakro-kod on a long parts list, against awk '{print $1}' on the same file: for each form, a
 # mixed list of LINES lines (mostly good inputs, some bad), answered as text and as JSON. Times are
 # CPU seconds (user + system, the median of RUNS runs), so that other load on the machine counts
-# less; peak memory is the largest resident set of any run. Prints one Markdown table.
+# less; peak memory is the larger resident set of one text and one JSON run. Prints one Markdown
+# table.
 #   bench/parts_list.sh            LINES=1000000 RUNS=3 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export LC_ALL=C # times and awk write and read 0.052, not 0,052
 lines=${LINES:-1000000}
 runs=${RUNS:-3}
 
@@ -29,11 +31,19 @@ generate seri 3 "4k8|3k2|1.1|11|270|5k6|0,033|99k|1M|0"
 generate smd 4 "472|4R7|01C|10R|4702|R10|96Z|1002|000|abc"
 generate kondansator 5 "104K|4n7|100nF|2u2|1p5C|223Z|0,1uF|478|2R2B|107"
 
-# CPU seconds and peak KiB of one run: "seconds kib".
-measure() {
-    /usr/bin/time -o "$work/time" -f "%U %S %M" "$@" >/dev/null 2>&1 || true
+# CPU seconds (user + system) of one run, from the shell's own account of its children: it counts
+# milliseconds, where GNU time rounds to 10 ms, a fifth of awk's whole time here.
+cpu() {
+    (
+        "$@" >/dev/null 2>&1 || true
+        times
+    ) | tail -n 1 | awk '{split($1, u, "m"); split($2, s, "m"); printf "%.3f\n", u[1] * 60 + u[2] + s[1] * 60 + s[2]}'
+}
+# Peak resident KiB of one run.
+peak() {
+    /usr/bin/time -o "$work/time" -f "%M" "$@" >/dev/null 2>&1 || true
     # time writes "Command exited with non-zero status 1" first when some input was not read.
-    tail -n 1 "$work/time" | awk '{printf "%.3f %d\n", $1 + $2, $3}'
+    tail -n 1 "$work/time"
 }
 median() { sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / b}'; }
@@ -44,17 +54,17 @@ for form in renk deger seri smd kondansator; do
     list=$work/$form.txt
     args=("$form")
     [ "$form" = seri ] && args+=(E24)
-    : >"$work/awk" && : >"$work/text" && : >"$work/json" && peak=0
+    : >"$work/awk" && : >"$work/text" && : >"$work/json"
     for _ in $(seq "$runs"); do
-        measure awk '{print $1}' "$list" | cut -d' ' -f1 >>"$work/awk"
-        read -r s kib < <(measure "$kod" "${args[@]}" <"$list")
-        echo "$s" >>"$work/text" && [ "$kib" -gt "$peak" ] && peak=$kib
-        read -r s kib < <(measure "$kod" "${args[@]}" --json <"$list")
-        echo "$s" >>"$work/json" && [ "$kib" -gt "$peak" ] && peak=$kib
+        cpu awk '{print $1}' "$list" >>"$work/awk"
+        cpu "$kod" "${args[@]}" <"$list" >>"$work/text"
+        cpu "$kod" "${args[@]}" --json <"$list" >>"$work/json"
     done
+    most=$(printf '%s\n' "$(peak "$kod" "${args[@]}" <"$list")" \
+        "$(peak "$kod" "${args[@]}" --json <"$list")" | sort -n | tail -n 1)
     a=$(median <"$work/awk") t=$(median <"$work/text") j=$(median <"$work/json")
     printf '| %s | %s | %s | %s | %s | %s | %s |\n' "$form" "$a" "$t" "$(ratio "$t" "$a")" "$j" \
-        "$(ratio "$j" "$a")" "$(awk -v k="$peak" 'BEGIN {printf "%.1f", k / 1024}')"
+        "$(ratio "$j" "$a")" "$(awk -v k="$most" 'BEGIN {printf "%.1f", k / 1024}')"
 done
 echo
 echo "$lines lines a list; CPU seconds, median of $runs runs; $(nproc) cores; $(date -u +%F)."

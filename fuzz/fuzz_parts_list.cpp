@@ -31,10 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 std::abort();
     }
 
+    // The command line read once, as in the whole-program target.
+    static const cli::Request kListe = [] {
+        std::ostringstream out, err;
+        return cli::readArguments(std::vector<std::string>{"liste", "--json"}, out, err);
+    }();
     std::istringstream in(text);
     std::ostringstream out, err;
-    const std::vector<std::string> args{"liste", "--json"};
-    const int status = cli::runTool(args, in, out, err);
+    const int status = cli::answerInputs(kListe, in, out, err);
     if (status != 0 && status != 1)
         std::abort();
     const std::string answers = out.str();

@@ -284,7 +284,7 @@ int answerInputs(const Request &request, std::istream &in, std::ostream &out, st
             static_cast<std::streamsize>(s.size()))
             out.setstate(std::ios::badbit);
     };
-    std::string errorLine, jsonLine;
+    std::string errorLine;
     Answer answer; // one for every input, so that its texts keep their room
     auto emit = [&](Answer &a, std::size_t lineNumber, std::string_view input) {
         // One answer whatever the output: a value JSON cannot carry is refused in text too.
@@ -302,14 +302,19 @@ int answerInputs(const Request &request, std::istream &in, std::ostream &out, st
             }
         }
         if (json) {
-            jsonLine = "{";
+            // "{\"line\": 12, " and the members, each in one write.
+            char head[48] = "{";
+            char *end = head + 1;
             if (lineNumber) {
-                char digits[24];
-                const auto end = std::to_chars(digits, digits + sizeof digits, lineNumber).ptr;
-                jsonLine.append("\"line\": ").append(digits, end).append(", ");
+                constexpr std::string_view key = "\"line\": ";
+                end = std::copy(key.begin(), key.end(), end);
+                end = std::to_chars(end, head + sizeof head - 2, lineNumber).ptr;
+                *end++ = ',';
+                *end++ = ' ';
             }
-            jsonLine.append(a.json.members()).append("}\n");
-            put(jsonLine);
+            put(std::string_view(head, static_cast<std::size_t>(end - head)));
+            put(a.json.members());
+            put("}\n");
         } else {
             put(a.human);
         }

@@ -94,10 +94,11 @@ double Decimal::toDouble() const {
 std::strong_ordering operator<=>(const Decimal &a, const Decimal &b) {
     if (a.isZero() || b.isZero())
         return a.significand <=> b.significand;
-    if (a.magnitude() != b.magnitude())
-        return a.magnitude() <=> b.magnitude();
-    // Same leading power: line the significands up on the same number of digits.
+    // The powers of ten of the leading digits (magnitude()), then, when they are the same, the
+    // significands lined up on the same number of digits.
     const int da = a.digitCount(), db = b.digitCount();
+    if (da + a.exponent != db + b.exponent)
+        return da + a.exponent <=> db + b.exponent;
     const std::uint64_t sa =
         a.significand * kPowers[static_cast<std::size_t>(std::max(da, db) - da)];
     const std::uint64_t sb =

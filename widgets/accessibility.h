@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What screen readers need beyond Qt's own accessibility: a role for plain widgets that Qt
-// reports as mere fillers, and announcements.
+// reports as mere fillers, announcements, and the walk through the results. Line edits, closed
+// drop-down lists and tab rows get interfaces of their own once a window sets a role (the
+// factory is installed then): texts read whole, a list's choice as its text, the current tab
+// selected.
 #pragma once
 
 #include <QAccessible>

@@ -6,6 +6,7 @@
 
 #include "codes/colour_names.h"
 #include "codes/message.h"
+#include "codes/number_text.h"
 
 #include <CLI/CLI.hpp>
 
@@ -109,14 +110,6 @@ private:
     std::array<char, 1 << 14> m_buffer; // not cleared: only what fill() wrote is read
     std::size_t m_begin = 0, m_end = 0;
 };
-
-std::string_view trimmed(std::string_view line) {
-    const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = line.find_last_not_of(" \t\r");
-    return line.substr(first, last - first + 1);
-}
 
 } // namespace
 
@@ -363,7 +356,7 @@ int answerInputs(const Request &request, std::istream &in, std::ostream &out, st
                 std::string_view input = line;
                 if (number == 1 && input.starts_with("\xEF\xBB\xBF"))
                     input.remove_prefix(3); // the byte-order mark some editors write
-                input = trimmed(input);
+                input = codes::trimmed(input);
                 if (input.empty() && !tooLong)
                     continue;
                 answer.clear();

@@ -23,6 +23,9 @@ std::string StripTrailingZeros(std::string_view text);
 // Whether the text is one or more of the ASCII digits 0 to 9, and nothing else.
 bool allDigits(std::string_view text);
 
+// The text without the blanks, tabs and carriage returns at its ends: a line as typed or read.
+std::string_view trimmed(std::string_view text);
+
 // Reads a band text: ASCII digits, optionally a "," and more digits ("0,01", "047", "1000000").
 // Anything else reads as 0: a sign, an exponent, a point, a blank, a bare or second ",".
 double readCommaNumber(std::string_view text);

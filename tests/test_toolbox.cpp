@@ -9,6 +9,7 @@
 #include "toolbox/combinations_page.h"
 #include "toolbox/divider_model.h"
 #include "toolbox/divider_page.h"
+#include "toolbox/label_page.h"
 #include "toolbox/network_drawing.h"
 #include "toolbox/parts_list_model.h"
 #include "toolbox/parts_list_page.h"
@@ -469,6 +470,19 @@ private slots:
             QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(copied.size(), 6);
         QCOMPARE(copied[1].section('\t', 0, 3), QString::fromUtf8("Tamam\tR1, R2\t2\t4k7"));
+
+        // Etiket offers the open list, without swapping the source of a sheet being laid out.
+        auto *labels = get<toolbox::LabelPage>("labelPage");
+        auto *source = get<QComboBox>("sourceChoice");
+        QCOMPARE(source->currentIndex(), 0);
+        QCOMPARE(get<QLabel>("partsListText")->text(), "pano.csv");
+        source->setCurrentIndex(2);
+        QCOMPARE(labels->sheet().values, (std::vector<codes::Decimal>{*codes::Decimal::of(47, 2),
+                                                                      *codes::Decimal::of(5, 3)}));
+        // A list opened later replaces it on the sheet shown.
+        page->loadText("\"Reference\",\"Value\"\n\"R9\",\"330R\"\n", "ikinci.csv");
+        QCOMPARE(get<QLabel>("partsListText")->text(), "ikinci.csv");
+        QCOMPARE(labels->sheet().values, (std::vector<codes::Decimal>{*codes::Decimal::of(33, 1)}));
     }
 
     void partsListThatCannotBeRead() {

@@ -435,13 +435,13 @@ void LabelPage::showSheet() {
     emit answerChanged(size.isEmpty() ? tr8(text::kNoRoom) : summary);
 }
 
-void LabelPage::setPartsList(const QString &title, std::string_view listText) {
+void LabelPage::setPartsList(const QString &title, std::string_view listText, ListUse use) {
     m_partsListTitle = title;
     m_partsListValues = partsListLabelValues(listText);
     m_partsListName->setAnswer(title);
     if (m_source->currentIndex() == PartsListSource)
         showSheet();
-    else
+    else if (use == ListUse::Select)
         m_source->setCurrentIndex(PartsListSource);
 }
 

@@ -36,9 +36,11 @@ public:
     void saveInputs(QSettings &settings) const override;
     void restoreInputs(const QSettings &settings) override;
 
-    // A parts list to take the resistors from, and the name it is shown by; the source is set to
-    // it.
-    void setPartsList(const QString &name, std::string_view text);
+    // A parts list to take the resistors from, and the name it is shown by. The source is set to
+    // it when chosen here; a list opened on another page is only offered, so a sheet being laid
+    // out from a series is not swapped under the user.
+    enum class ListUse { Select, Offer };
+    void setPartsList(const QString &name, std::string_view text, ListUse use = ListUse::Select);
     // Reads a parts list file into setPartsList; false, with nothing changed, when it cannot.
     bool openPartsList(const QString &path);
 

@@ -112,6 +112,7 @@ void PartsListPage::loadText(const QString &text, const QString &source) {
                                 .arg(m_model->problemCount());
     m_status->setAnswer(summary);
     emit answerChanged(summary);
+    emit listLoaded(source, text.toUtf8());
 }
 
 QList<int> PartsListPage::shownRows(bool selectedOnly) const {

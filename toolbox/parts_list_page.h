@@ -34,6 +34,10 @@ public:
     // The selected rows shown, or all of them, to the clipboard, separated by tabs.
     void copyRows() const;
 
+signals:
+    // A list was read and checked: its name and text, for the label sheets to offer.
+    void listLoaded(const QString &name, const QByteArray &text);
+
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;

@@ -71,7 +71,14 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
     addPage(new CombinationsPage, utf8("&Birleşim"));
     addPage(new DividerPage, utf8("B&ölücü"));
     addPage(m_partsList = new PartsListPage, utf8("&Liste"));
-    addPage(new LabelPage, utf8("&Etiket"));
+    auto *labels = new LabelPage;
+    addPage(labels, utf8("&Etiket"));
+    // The list open on Liste is the one the label sheets offer.
+    connect(m_partsList, &PartsListPage::listLoaded, labels,
+            [labels](const QString &name, const QByteArray &text) {
+                labels->setPartsList(name, std::string_view(text.constData(), text.size()),
+                                     LabelPage::ListUse::Offer);
+            });
 
     QMenu *help = menuBar()->addMenu(utf8("&Yardım"));
     QAction *about = help->addAction(utf8("&Hakkında…"));

@@ -62,17 +62,10 @@ protected:
 
     // A value with its unit letter (100n, 2u2, 4,7pF), or a bare number of picofarads.
     void encode(std::string_view input, Answer &a) const override {
-        // A plain number is picofarads here ("4700"), as a code would be no value to encode.
-        std::optional<Decimal> pf;
-        if (codes::allDigits(input) ||
-            input.find_first_not_of("0123456789,.") == std::string_view::npos)
-            pf = codes::readValue(input);
-        else if (const auto r = codes::readPartValue(input, codes::PartKind::Capacitor); r.reading)
-            pf = multiply(r.reading->value, Decimal{1, 12});
-        else
-            return a.fail(input, r.error);
-        if (!pf || pf->isZero())
-            return a.fail(input, codes::message({codes::quoted(input), ": okunamayan değer"}));
+        const codes::PicofaradsResult read = codes::picofaradsToEncode(input);
+        if (!read.picofarads)
+            return a.fail(input, read.error);
+        const std::optional<Decimal> &pf = read.picofarads;
         const codes::CodeFor c = codes::capacitorCodeFor(*pf);
         const std::string value = codes::prefixedText(*multiply(*pf, Decimal{1, -12}), "F");
         a.json.text("input", input).number("picofarads", *pf);

@@ -16,17 +16,6 @@ using codes::message;
 
 const Decimal kPico{1, -12};
 
-// A bare number of picofarads ("4700": a code would be no value to encode) or a value with its
-// unit letter (100n, 2u2, 4,7pF).
-std::optional<Decimal> picofaradsOf(std::string_view text) {
-    if (text.find_first_not_of("0123456789,.") == std::string_view::npos)
-        return codes::readValue(text);
-    const codes::PartValueResult r = codes::readPartValue(text, codes::PartKind::Capacitor);
-    if (!r.reading)
-        return std::nullopt;
-    return multiply(r.reading->value, Decimal{1, 12});
-}
-
 // "4,7 nF (4700 pF)", "100 pF".
 std::string capacitanceText(const Decimal &pf) {
     const std::string scaled = codes::prefixedText(*multiply(pf, kPico), "F");
@@ -65,9 +54,10 @@ protected:
     }
 
     void encode(std::string_view input, Answer &a) const override {
-        const auto pf = picofaradsOf(input);
-        if (!pf || pf->isZero())
-            return a.fail(input, message({codes::quoted(input), ": okunamayan değer"}));
+        const codes::PicofaradsResult read = codes::picofaradsToEncode(input);
+        if (!read.picofarads)
+            return a.fail(input, read.error);
+        const std::optional<Decimal> &pf = read.picofarads;
         const codes::CodeFor c = codes::twoCharacterCodeFor(*pf);
         a.json.text("input", input).number("picofarads", *pf);
         if (!c.code.empty()) {

@@ -215,6 +215,21 @@ std::string_view kindWord(PartKind kind) {
     return {};
 }
 
+PicofaradsResult picofaradsToEncode(std::string_view text) {
+    std::optional<Decimal> pf;
+    if (!text.empty() && text.find_first_not_of("0123456789,.") == std::string_view::npos) {
+        pf = readValue(text);
+    } else {
+        const PartValueResult r = readPartValue(text, PartKind::Capacitor);
+        if (!r.reading)
+            return {std::nullopt, r.error};
+        pf = multiply(r.reading->value, Decimal{1, 12});
+    }
+    if (!pf || pf->isZero())
+        return {std::nullopt, message({quoted(text), ": okunamayan değer"})};
+    return {pf, {}};
+}
+
 std::string_view unitOf(PartKind kind) {
     return kind == PartKind::Resistor ? "Ω" : kind == PartKind::Capacitor ? "F" : "H";
 }

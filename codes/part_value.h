@@ -41,6 +41,15 @@ struct PartValueResult {
 
 PartValueResult readPartValue(std::string_view text, PartKind kind);
 
+// A capacitance to be written as a code, in picofarads. A bare number is picofarads here ("4700"),
+// as a code would be no value to encode; anything else is read by readPartValue. error says why
+// not, naming the text; zero has no code.
+struct PicofaradsResult {
+    std::optional<Decimal> picofarads;
+    std::string error;
+};
+PicofaradsResult picofaradsToEncode(std::string_view text);
+
 // What a tolerance letter means on a part of the kind at the value; nullopt for a letter that is
 // none. B, C and D are absolute below 10 pF on capacitors, percentages otherwise.
 std::optional<ToleranceMark> toleranceOfLetter(char letter, PartKind kind, const Decimal &value);

@@ -747,6 +747,11 @@ private slots:
         QCOMPARE(run({"dielektrik", "Y5V"}).out,
                  QStringLiteral("Y5V: sınıf 2 seramik\n  -30 °C ile +85 °C arasında kapasite "
                                 "değişimi +%22 / -%82\n"));
+        // Both code writers read a value alike, and say the reader's reason when they cannot.
+        for (const char *form : {"smdkond", "kondansator"})
+            QCOMPARE(run({form, "--kodla", "1F"}).err,
+                     QString::fromUtf8("vakro-kod: \"1F\": belirsiz: farad için 1 F ya da 1F0, kod "
+                                       "için 1pF F yazın\n"));
         QCOMPARE(run({"tantal", "B475"}).err,
                  QStringLiteral("vakro-kod: \"B475\": \"B\" gerilim harfi değil (e G J A C D E V "
                                 "H)\n"));

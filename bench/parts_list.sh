@@ -16,8 +16,7 @@ tools/install_deps.sh time
 cmake -S . -B build-bench-cli -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench-cli -j"$(nproc)" --target vakro-kod >/dev/null
 kod=$PWD/build-bench-cli/vakro-kod
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. bench/common.sh
 
 # One list per form: inputs as people type them, a tenth of them not readable.
 generate() {
@@ -55,7 +54,6 @@ peak() {
     # time writes "Command exited with non-zero status 1" first when some input was not read.
     tail -n 1 "$work/time"
 }
-median() { sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / b}'; }
 
 printf '| form | awk (s) | text (s) | × awk | JSON (s) | × awk | peak memory (MiB) |\n'

@@ -18,25 +18,9 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVAKRO_BENCH=ON -DBUILD_TE
     -DVAKRO_WARNINGS_AS_ERRORS=OFF >/dev/null
 cmake --build build-bench -j"$(nproc)" >/dev/null
 bin=build-bench/bench
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/runtime}
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+. bench/common.sh
+needs_display 97
 
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-    # -noreset: otherwise every client waits for the server to reset after the last one left.
-    Xvfb :97 -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=:97
-    sleep 1
-fi
-
-median() { sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf (b > 0) ? "%.2f" : "-", a / b}'; }
 
 # Start-up to the first frame and peak memory then, program and floor alternating.

@@ -14,25 +14,12 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVAKRO_BENCH=ON -DBUILD_TE
 cmake --build build-bench -j"$(nproc)" --target bench_toolbox_probe bench_toolbox_keys \
     bench_floor >/dev/null
 bin=build-bench/bench
-work=$(mktemp -d)
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/runtime}
+. bench/common.sh
+needs_display 96
 # Fresh settings, so that every launch opens the same page.
 export XDG_CONFIG_HOME=$work/config
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" && chmod 700 "$XDG_RUNTIME_DIR"
-xvfb_pid=""
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-    Xvfb :96 -screen 0 1280x1024x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=:96
-    sleep 1
-fi
+mkdir -p "$XDG_CONFIG_HOME"
 
-median() { sort -g | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 launch() { # name, program and arguments
     local name=$1
     shift

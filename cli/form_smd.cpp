@@ -66,7 +66,10 @@ protected:
         out.append(input).append(": ");
         codes::appendOhmsText(out, r.reading->ohms);
         out.append(r.reading->eia96 ? " (EIA-96)\n" : "\n");
-        appendSeriesLine(out, series);
+        if (r.reading->ohms.isZero()) // "0", "000", "0000" are printed on links
+            out += "  sıfır ohm köprü\n";
+        else
+            appendSeriesLine(out, series);
         for (const codes::SmdReading &other : r.alternatives) {
             out += "  başka okuma: ";
             codes::appendOhmsText(out, other.ohms);

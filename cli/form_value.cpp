@@ -25,6 +25,7 @@ public:
 
     std::string prepare(const GivenOptions &given, std::vector<std::string> &) override {
         m_request.bandCount = numberOption(given, "--bant", m_request.bandCount);
+        m_bandsChosen = given.contains("--bant");
         if (const auto it = given.find("--tolerans"); it != given.end()) {
             const std::string &v = it->second;
             if (v.size() != 1 || !codes::toleranceLettered(v[0]))
@@ -48,13 +49,21 @@ public:
         if (v.reading->tolerance) // "4K7J": the value's own letter
             request.toleranceLetter = v.reading->tolerance->letter;
         const codes::BandResult r = codes::encodeBands(request);
-        if (!r.reading)
-            return a.fail(input, message({quoted(input), ": ", r.error}));
+        if (!r.reading) {
+            // Three digits on the default four bands: say that five bands show the value.
+            std::string why = message({quoted(input), ": ", r.error});
+            codes::EncodeRequest five = request;
+            five.bandCount = 5;
+            if (!m_bandsChosen && codes::encodeBands(five).reading)
+                why += "; 5 bantla gösterilir (--bant 5)";
+            return a.fail(input, why);
+        }
         bandAnswer(a, input, *r.reading, false, writesJson());
     }
 
 private:
     codes::EncodeRequest m_request;
+    bool m_bandsChosen = false; // --bant was given
 };
 
 } // namespace

@@ -211,6 +211,12 @@ private slots:
             << 1 << "başlık satırında değer sütunu yok";
         QTest::newRow("parts list file missing")
             << QStringList{"liste", "/nonexistent/bom.csv"} << "" << 2 << "dosya okunamadı";
+        QTest::newRow("three digits on four bands point to five")
+            << QStringList{"deger", "12k4F"} << "" << 1
+            << "en yakın değerler 12 kΩ ve 13 kΩ; 5 bantla gösterilir (--bant 5)";
+        QTest::newRow("five bands point nowhere else")
+            << QStringList{"deger", "--bant", "5", "12k45"} << "" << 1
+            << "5 bantla tam gösterilemez; en yakın değerler 12,4 kΩ ve 12,5 kΩ\n";
         QTest::newRow("five bands on an inductor")
             << QStringList{"bobin", "kahverengi siyah siyah siyah kahverengi"} << "" << 1
             << "bobinde 3 ya da 4 bant olur";
@@ -228,6 +234,15 @@ private slots:
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         if (status == 2)
             QVERIFY(r.out.isEmpty());
+    }
+
+    // A link is marked 0, 000 or one black band: every form calls it what it is.
+    void zeroOhmLinks() {
+        QCOMPARE(run({"smd", "0", "000"}).out,
+                 QString::fromUtf8("0: 0 Ω\n  sıfır ohm köprü\n000: 0 Ω\n  sıfır ohm köprü\n"));
+        QVERIFY(run({"deger", "0"}).out.contains(QString::fromUtf8("sıfır ohm köprü")));
+        QVERIFY(run({"liste"}, "Reference,Value\nR1,0\n")
+                    .out.contains(QString::fromUtf8("standart (sıfır ohm köprü)")));
     }
 
 private:

@@ -217,6 +217,7 @@ std::string_view kindWord(PartKind kind) {
 
 PicofaradsResult picofaradsToEncode(std::string_view text) {
     std::optional<Decimal> pf;
+    char letter = 0;
     if (!text.empty() && text.find_first_not_of("0123456789,.") == std::string_view::npos) {
         pf = readValue(text);
     } else {
@@ -224,10 +225,12 @@ PicofaradsResult picofaradsToEncode(std::string_view text) {
         if (!r.reading)
             return {std::nullopt, r.error};
         pf = multiply(r.reading->value, Decimal{1, 12});
+        if (r.reading->tolerance)
+            letter = r.reading->tolerance->letter;
     }
     if (!pf || pf->isZero())
         return {std::nullopt, message({quoted(text), ": okunamayan değer"})};
-    return {pf, {}};
+    return {pf, {}, letter};
 }
 
 std::string_view unitOf(PartKind kind) {

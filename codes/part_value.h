@@ -43,10 +43,12 @@ PartValueResult readPartValue(std::string_view text, PartKind kind);
 
 // A capacitance to be written as a code, in picofarads. A bare number is picofarads here ("4700"),
 // as a code would be no value to encode; anything else is read by readPartValue. error says why
-// not, naming the text; zero has no code.
+// not, naming the text; zero has no code. A tolerance letter typed with the value ("4n7J") is
+// kept, to be printed after the code.
 struct PicofaradsResult {
     std::optional<Decimal> picofarads;
     std::string error;
+    char toleranceLetter = 0;
 };
 PicofaradsResult picofaradsToEncode(std::string_view text);
 

@@ -158,11 +158,16 @@ private slots:
                                          "  3 rakam: tam karşılığı yok; en yakın 470 = 47 Ω\n"
                                          "  4 rakam: 47R5\n"
                                          "  EIA-96: 66X\n"));
-        const Run cap = run({"kondansator", "--kodla", "--json", "100n", "4,7p", "1250"});
+        const Run cap = run(
+            {"kondansator", "--kodla", "--json", "100n", "4,7p", "1250", "4n7J", "4,75nK", "1R5C"});
         const QStringList lines = cap.out.split('\n', Qt::SkipEmptyParts);
         QCOMPARE(dumped(jsonLine(lines[0])["code"]), QStringLiteral(R"("104")"));
         QCOMPARE(dumped(jsonLine(lines[1])["code"]), QStringLiteral(R"("479")"));
         QCOMPARE(dumped(jsonLine(lines[2])["nearest_code"]), QStringLiteral(R"("122")"));
+        // A tolerance letter typed with the value is printed after the code, as on the part.
+        QCOMPARE(dumped(jsonLine(lines[3])["code"]), QStringLiteral(R"("472J")"));
+        QCOMPARE(dumped(jsonLine(lines[4])["nearest_code"]), QStringLiteral(R"("472K")"));
+        QCOMPARE(dumped(jsonLine(lines[5])["code"]), QStringLiteral(R"("159C")"));
         // Without --kodla the forms read codes as before.
         QCOMPARE(run({"smd", "472"}).out,
                  QStringLiteral("472: 4,7 kΩ\n  E3, E6, E12, E24, E192 serisi\n"));

@@ -15,8 +15,6 @@ namespace {
 using codes::Decimal;
 using codes::message;
 
-const Decimal kPico{1, -12};
-
 // A capacitor's value in picofarads, as printed or written ("104", "100n", "4,7nF").
 std::optional<Decimal> picofaradsOf(std::string_view text) {
     const codes::PartValueResult r = codes::readPartValue(text, codes::PartKind::Capacitor);
@@ -25,21 +23,10 @@ std::optional<Decimal> picofaradsOf(std::string_view text) {
     return multiply(r.reading->value, Decimal{1, 12});
 }
 
-std::string celsiusText(int celsius) {
-    return message({celsius > 0 ? "+" : "", std::to_string(celsius), " °C"});
-}
-
 // "-750" for a JSON number or a text.
 std::string signedText(const codes::Dielectric &d, bool json) {
     return message({d.tempcoNegative ? "-" : "",
                     json ? codes::jsonNumber(d.tempcoPpm) : codes::commaText(d.tempcoPpm)});
-}
-
-// value x (100 + percent) / 100, or x (100 - percent) / 100.
-Decimal changed(const Decimal &value, const Decimal &percent, bool up) {
-    const Decimal hundred{1, 2};
-    const Decimal factor = up ? *add(hundred, percent) : *subtract(hundred, percent);
-    return *multiply(*multiply(value, factor), Decimal{1, -2});
 }
 
 class DielectricForm : public Form {
@@ -67,41 +54,28 @@ public:
             word == d.code
                 ? std::string()
                 : message({d.code, d.alias.empty() ? "" : message({" (", d.alias, ")"}), ", "});
-        out = message(
-            {input, ": ", named, "sınıf ", std::to_string(d.dielectricClass), " seramik\n"});
+        const std::vector<std::string> lines = codes::dielectricLines(d, pf);
+        out = message({input, ": ", named, lines.front(), "\n"});
+        for (std::size_t i = 1; i < lines.size(); ++i)
+            out += message({"  ", lines[i], "\n"});
         if (d.dielectricClass == 1) {
             a.json.numberText("tempco_ppm_per_k", signedText(d, true));
-            out += message({"  sıcaklık katsayısı ", signedText(d, false)});
-            if (d.tempcoTolerancePpm) {
+            if (d.tempcoTolerancePpm)
                 a.json.integer("tempco_tolerance_ppm_per_k", *d.tempcoTolerancePpm);
-                out += message({" ± ", std::to_string(*d.tempcoTolerancePpm)});
-            }
-            out += " ppm/K\n";
             if (pf)
                 a.json.number("picofarads", *pf);
             return;
         }
-        const bool even = d.changePlusPercent == d.changeMinusPercent;
         a.json.integer("lowest_celsius", d.lowestCelsius)
             .integer("highest_celsius", d.highestCelsius)
             .number("change_plus_percent", d.changePlusPercent)
             .number("change_minus_percent", d.changeMinusPercent);
-        out += message({"  ", celsiusText(d.lowestCelsius), " ile ", celsiusText(d.highestCelsius),
-                        " arasında kapasite değişimi ",
-                        even ? message({"± %", codes::commaText(d.changePlusPercent)})
-                             : message({"+%", codes::commaText(d.changePlusPercent), " / -%",
-                                        codes::commaText(d.changeMinusPercent)}),
-                        "\n"});
         if (!pf)
             return;
-        const Decimal low = changed(*pf, d.changeMinusPercent, false);
-        const Decimal high = changed(*pf, d.changePlusPercent, true);
+        const auto [low, high] = codes::dielectricRange(d, *pf);
         a.json.number("picofarads", *pf)
             .number("minimum_picofarads", low)
             .number("maximum_picofarads", high);
-        out += message({"  ", codes::prefixedText(*multiply(*pf, kPico), "F"), ": ",
-                        codes::prefixedText(*multiply(low, kPico), "F"), " ile ",
-                        codes::prefixedText(*multiply(high, kPico), "F"), " arası\n"});
     }
 };
 

@@ -419,4 +419,52 @@ DielectricResult readDielectricCode(std::string_view code) {
                      "N750)"})};
 }
 
+namespace {
+
+std::string celsiusText(int celsius) {
+    return message({celsius > 0 ? "+" : "", std::to_string(celsius), " °C"});
+}
+
+// value x (100 + percent) / 100, or x (100 - percent) / 100.
+Decimal changed(const Decimal &value, const Decimal &percent, bool up) {
+    const Decimal hundred{1, 2};
+    const Decimal factor = up ? *add(hundred, percent) : *subtract(hundred, percent);
+    return *multiply(*multiply(value, factor), Decimal{1, -2});
+}
+
+} // namespace
+
+std::pair<Decimal, Decimal> dielectricRange(const Dielectric &d, const Decimal &picofarads) {
+    return {changed(picofarads, d.changeMinusPercent, false),
+            changed(picofarads, d.changePlusPercent, true)};
+}
+
+std::vector<std::string> dielectricLines(const Dielectric &d,
+                                         const std::optional<Decimal> &picofarads) {
+    std::vector<std::string> lines{
+        message({"sınıf ", std::to_string(d.dielectricClass), " seramik"})};
+    if (d.dielectricClass == 1) {
+        std::string line =
+            message({"sıcaklık katsayısı ", d.tempcoNegative ? "-" : "", commaText(d.tempcoPpm)});
+        if (d.tempcoTolerancePpm)
+            line += message({" ± ", std::to_string(*d.tempcoTolerancePpm)});
+        lines.push_back(line + " ppm/K");
+        return lines;
+    }
+    const bool even = d.changePlusPercent == d.changeMinusPercent;
+    lines.push_back(message({celsiusText(d.lowestCelsius), " ile ", celsiusText(d.highestCelsius),
+                             " arasında kapasite değişimi ",
+                             even ? message({"± %", commaText(d.changePlusPercent)})
+                                  : message({"+%", commaText(d.changePlusPercent), " / -%",
+                                             commaText(d.changeMinusPercent)})}));
+    if (picofarads) {
+        const Decimal pico{1, -12};
+        const auto [low, high] = dielectricRange(d, *picofarads);
+        lines.push_back(message({prefixedText(*multiply(*picofarads, pico), "F"), ": ",
+                                 prefixedText(*multiply(low, pico), "F"), " ile ",
+                                 prefixedText(*multiply(high, pico), "F"), " arası"}));
+    }
+    return lines;
+}
+
 } // namespace codes

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace codes {
 
@@ -95,5 +97,13 @@ DielectricResult readDielectricCode(std::string_view code);
 // A word of a note or parts list that is a dielectric code ("X7R", "c0g", "NP0"); nullopt for any
 // other word, without a message.
 std::optional<Dielectric> dielectricNamed(std::string_view word);
+
+// What a dielectric tells people, as lines: "sınıf 2 seramik", then "sıcaklık katsayısı -750 ± 120
+// ppm/K" (class 1) or "-55 °C ile +125 °C arasında kapasite değişimi ± %15" (class 2), and with a
+// value in picofarads on class 2 the range it spans: "100 nF: 85 nF ile 115 nF arası".
+std::vector<std::string> dielectricLines(const Dielectric &d,
+                                         const std::optional<Decimal> &picofarads);
+// A class 2 value's lowest and highest capacitance over the temperature range, in picofarads.
+std::pair<Decimal, Decimal> dielectricRange(const Dielectric &d, const Decimal &picofarads);
 
 } // namespace codes

@@ -157,6 +157,16 @@ private slots:
             << "Bobin (askerî renk kodu): 2,2 µH · E3, E6, E12, E24 serisi"
             << QStringList{none, none, none, none}
             << QStringList{"Kırmızı Kırmızı Altın Altın", ""};
+        QTest::newRow("ceramic dielectric alone")
+            << "Her biri"
+            << "x7r"
+            << "Dielektrik X7R: sınıf 2 seramik; -55 °C ile +125 °C arasında kapasite değişimi "
+               "± %15"
+            << QStringList{none, none, none, none} << QStringList{"", ""};
+        QTest::newRow("a resistor has no dielectric")
+            << "Direnç"
+            << "X7R" << QString::fromUtf8("\"X7R\": okunamayan işaret")
+            << QStringList{none, none, none, none} << QStringList{"", ""};
         QTest::newRow("a misspelt colour is named with a guess")
             << "Her biri"
             << "sari mor kirmzi"
@@ -182,6 +192,21 @@ private slots:
         QCOMPARE((QStringList{get<QLabel>("fourBandNames")->text(),
                               get<QLabel>("fiveBandNames")->text()}),
                  bands);
+    }
+
+    // A value before the dielectric is read as a capacitor, and its range over temperature shown.
+    void dielectricAfterValue() {
+        open();
+        type(get<QLineEdit>("markingEdit"), QStringLiteral("100n X7R"));
+        const QStringList lines = get<QLabel>("readingsText")->text().split(QLatin1Char('\n'));
+        QVERIFY2(lines.first().startsWith(QString::fromUtf8("Kondansatör")), qPrintable(lines[0]));
+        QVERIFY2(lines.last().endsWith(QString::fromUtf8("; 100 nF: 85 nF ile 115 nF arası")),
+                 qPrintable(lines.last()));
+        QCOMPARE(get<QLabel>("capacitorCodeText")->text(), "104");
+        get<QLineEdit>("markingEdit")->setText(QStringLiteral("NP0"));
+        QCOMPARE(get<QLabel>("readingsText")->text(),
+                 QString::fromUtf8("Dielektrik C0G: sınıf 1 seramik; sıcaklık katsayısı 0 ± 30 "
+                                   "ppm/K"));
     }
 
     // Typing quickly, then a pause: the answer is said once, the one of the whole text.

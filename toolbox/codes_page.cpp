@@ -8,6 +8,7 @@
 #include "codes/e_series.h"
 #include "codes/inductor_markings.h"
 #include "codes/marking_readings.h"
+#include "codes/number_text.h"
 #include "codes/resistor_bands.h"
 #include "codes/value_codes.h"
 
@@ -133,14 +134,38 @@ CodesPage::CodesPage(QWidget *parent) : ToolPage(parent) {
 
 void CodesPage::showReadings() {
     const auto &choice = kKinds[static_cast<std::size_t>(std::max(0, m_kind->currentIndex()))];
-    const std::string text = utf8(m_marking->text());
-    const codes::MarkingReadings found = codes::readMarking(text, choice.kind);
+    std::string text = utf8(m_marking->text());
+    // A ceramic dielectric, alone or after a value ("X7R", "100n X7R"), says a capacitor.
+    std::optional<PartKind> kind = choice.kind;
+    std::optional<codes::Dielectric> dielectric;
+    if (kind != PartKind::Resistor && kind != PartKind::Inductor) {
+        const std::string_view trimmed = codes::trimmed(text);
+        const std::size_t blank = trimmed.find_last_of(" \t");
+        const std::size_t start = blank == std::string_view::npos ? 0 : blank + 1;
+        dielectric = codes::dielectricNamed(trimmed.substr(start));
+        if (dielectric) {
+            kind = PartKind::Capacitor;
+            text = codes::trimmed(trimmed.substr(0, start));
+        }
+    }
+    const codes::MarkingReadings found =
+        text.empty() && dielectric ? codes::MarkingReadings{} : codes::readMarking(text, kind);
 
     QStringList lines;
     for (const codes::MarkingReading &r : found.readings)
         lines << readingLine(r);
     if (lines.isEmpty() && !found.error.empty())
         lines << qs(found.error);
+    if (dielectric) {
+        std::optional<codes::Decimal> pf;
+        if (!found.readings.empty())
+            pf = codes::multiply(found.readings.front().value, codes::Decimal{1, 12});
+        QStringList said;
+        for (const std::string &line : codes::dielectricLines(*dielectric, pf))
+            said << qs(line);
+        lines << QString::fromUtf8("Dielektrik %1: ").arg(qs(dielectric->code)) +
+                     said.join(QStringLiteral("; "));
+    }
     m_readings->setAnswer(lines.join(QLatin1Char('\n')));
 
     const auto set = [](AnswerLabel *label, const QString &t) { label->setAnswer(t); };
@@ -196,15 +221,18 @@ void CodesPage::showReadings() {
     m_fiveBands->setBands(fiveBands);
     set(m_fiveNames, fiveNames);
 
-    // What is said when the typing pauses: the first reading, and how many there are.
+    // What is said when the typing pauses: the first reading, how many there are, and the
+    // dielectric.
     QString spoken;
-    if (!found.readings.empty()) {
+    const qsizetype count = static_cast<qsizetype>(found.readings.size());
+    if (count > 0) {
         spoken = lines.first();
-        if (lines.size() > 1)
-            spoken +=
-                QStringLiteral("; ") + QString::number(lines.size()) + QString::fromUtf8(" okuma");
-    } else if (!lines.isEmpty()) {
-        spoken = lines.first();
+        if (count > 1)
+            spoken += QStringLiteral("; ") + QString::number(count) + QString::fromUtf8(" okuma");
+        if (dielectric)
+            spoken += QStringLiteral("; ") + lines.last();
+    } else {
+        spoken = lines.join(QStringLiteral("; "));
     }
     emit answerChanged(spoken);
 }

@@ -8,13 +8,13 @@
 #include "resistor/four_band_page.h"
 #include "widgets/accessibility.h"
 #include "widgets/look.h"
+#include "widgets/page_keys.h"
 #include "widgets/pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -36,11 +36,6 @@ constexpr TimerRow kTimers[] = {
     {"Timer5", 250, &TDirenc::Timer5Timer}, // polyester results
     {"Timer6", 2, &TDirenc::Timer6Timer},   // band numbers follow the bars
     {"Timer7", 250, &TDirenc::Timer7Timer}, // trimmer look-up
-};
-
-struct PageKey {
-    QKeySequence keys;
-    int step;
 };
 
 } // namespace
@@ -83,14 +78,7 @@ TDirenc::TDirenc(QWidget *parent) : QWidget(parent, Qt::Window) {
     addPage(bsSkinTabSheet7 = new capacitor::TrimmerPage(bsSkinPageControl1), "bsSkinTabSheet7",
             "Trimer Kondansatör");
     connect(bsSkinPageControl1, &QTabWidget::currentChanged, this, &TDirenc::pageShown);
-    for (const PageKey &key :
-         {PageKey{QKeySequence::NextChild, 1}, PageKey{QKeySequence::PreviousChild, -1},
-          PageKey{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-          PageKey{QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}}) {
-        const int step = key.step;
-        connect(new QShortcut(key.keys, this), &QShortcut::activated, this,
-                [this, step] { stepPage(step); });
-    }
+    widgets::addPageKeys(this, [this](int step) { stepPage(step); });
 
     // A page stack is layout only: a reader names the page, never the stack ("layered pane").
     for (QStackedWidget *stack : findChildren<QStackedWidget *>())

@@ -16,8 +16,11 @@
 #include "toolbox/tools_window.h"
 
 #include "codes/designer_values.h"
+#include "widgets/accessibility.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,12 +29,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -87,6 +92,7 @@ private slots:
         // The settings of these runs stay apart from the user's.
         QStandardPaths::setTestModeEnabled(true);
         toolbox::prepareApplication();
+        widgets::installAccessibility();
     }
     void init() { QSettings().clear(); }
     void cleanup() { m_window.reset(); }
@@ -224,6 +230,100 @@ private slots:
         get<QLineEdit>("markingEdit")->setText("4K7");
         window.announcePending();
         QCOMPARE(said.count(), 1);
+    }
+
+    // Only the page on display speaks: the other pages' answers as their inputs are restored at
+    // start are not said, nor one still waiting when its page is left.
+    void onlyThePageOnDisplaySpeaks() {
+        auto &window = open();
+        QSignalSpy said(&window, &toolbox::ToolsWindow::announced);
+        window.announcePending();
+        QCOMPARE(said.count(), 0);
+        QTest::keyClicks(get<QLineEdit>("markingEdit"), "4k7");
+        get<QTabWidget>("pages")->setCurrentIndex(1);
+        window.announcePending();
+        QCOMPARE(said.count(), 0);
+        QTest::keyClicks(get<QLineEdit>("targetEdit"), "9k");
+        QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 5000);
+        QVERIFY2(said.at(0).at(0).toString().startsWith(QString::fromUtf8("E24, en çok 2 direnç")),
+                 qPrintable(said.at(0).at(0).toString()));
+    }
+
+    // Ctrl+Tab and Ctrl+PageDown go on, Ctrl+Shift+Tab and Ctrl+PageUp back, round the ends,
+    // from any control: a drop-down list, which takes Ctrl+Tab as a letter to search for,
+    // included. The focus goes into the page reached.
+    void pagesSwitchByKeys() {
+        auto &window = open();
+        QApplication::setActiveWindow(&window);
+        auto *pages = get<QTabWidget>("pages");
+        get<QComboBox>("kindChoice")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentWidget()->objectName(), "combinationsPage");
+        QCOMPARE(QApplication::focusWidget(), get<QLineEdit>("targetEdit"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(pages->currentWidget()->objectName(), "dividerPage");
+        QVERIFY(pages->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+        QCOMPARE(pages->currentWidget()->objectName(), "labelPage");
+    }
+
+    // Alt and a letter reach one thing on each page: a page's tab, a menu, or a control of the
+    // page on display. A letter given twice reaches only one of the two on the first press.
+    void lettersOncePerPage() {
+        open();
+        auto *pages = get<QTabWidget>("pages");
+        const auto check = [&](int i, const QString &what) {
+            pages->setCurrentIndex(i);
+            QStringList texts;
+            for (int t = 0; t < pages->count(); ++t)
+                texts << pages->tabText(t);
+            for (const QAction *menu : m_window->menuBar()->actions())
+                texts << menu->text();
+            for (const QLabel *label : pages->widget(i)->findChildren<QLabel *>())
+                if (label->buddy() && label->isVisibleTo(m_window.get()))
+                    texts << label->text();
+            for (const QAbstractButton *b : pages->widget(i)->findChildren<QAbstractButton *>())
+                if (b->isVisibleTo(m_window.get()))
+                    texts << b->text();
+            QHash<QKeySequence, QString> taken;
+            for (const QString &text : texts) {
+                const QKeySequence letter = QKeySequence::mnemonic(text);
+                if (letter.isEmpty())
+                    continue;
+                QVERIFY2(!taken.contains(letter),
+                         qPrintable(what + QStringLiteral(": ") + taken[letter] +
+                                    QStringLiteral(", ") + text));
+                taken.insert(letter, text);
+            }
+        };
+        for (int i = 0; i < pages->count() && !QTest::currentTestFailed(); ++i)
+            check(i, pages->tabText(i));
+        // The label page's inputs change with the source of its values.
+        auto *source = get<QComboBox>("sourceChoice");
+        for (int s = 0; s < source->count() && !QTest::currentTestFailed(); ++s) {
+            source->setCurrentIndex(s);
+            check(pages->indexOf(get("labelPage")), source->currentText());
+        }
+    }
+
+    // A reader entering a page passes the page, named by its tab without its letter; page
+    // stacks are layout only, never a "layered pane" to be read.
+    void pagesByName() {
+        open();
+        auto *pages = get<QTabWidget>("pages");
+        const QStringList names{"Kodlar", QString::fromUtf8("Birleşim"),
+                                QString::fromUtf8("Bölücü"), "Liste", "Etiket"};
+        for (int i = 0; i < pages->count(); ++i) {
+            QAccessibleInterface *page = QAccessible::queryAccessibleInterface(pages->widget(i));
+            QCOMPARE(page->role(), QAccessible::Grouping);
+            QCOMPARE(page->text(QAccessible::Name), names.at(i));
+        }
+        for (QStackedWidget *stack : m_window->findChildren<QStackedWidget *>())
+            QCOMPARE(QAccessible::queryAccessibleInterface(stack)->role(), QAccessible::Client);
     }
 
     // Birleşim: the best arrangement for a target, from a series or a stock list.

@@ -50,11 +50,11 @@ CombinationsPage::CombinationsPage(QWidget *parent) : ToolPage(parent) {
     name(m_parts, "partsSpin", QString::fromUtf8("En çok direnç"));
     m_parts->setRange(1, 4);
     m_parts->setValue(2);
-    addFormRow(form, QString::fromUtf8("&En çok direnç:"), m_parts);
+    addFormRow(form, QString::fromUtf8("En &çok direnç:"), m_parts);
     m_exclude = new QLineEdit(this);
     name(m_exclude, "excludeEdit", QString::fromUtf8("Kullanılmayacak değerler"));
     m_exclude->setPlaceholderText(QString::fromUtf8("4k7 10k; 2k2"));
-    addFormRow(form, QString::fromUtf8("&Kullanılmayacak değerler:"), m_exclude);
+    addFormRow(form, QString::fromUtf8("Kullanıl&mayacak değerler:"), m_exclude);
     layout->addLayout(form);
 
     auto *progressRow = new QHBoxLayout;
@@ -62,7 +62,7 @@ CombinationsPage::CombinationsPage(QWidget *parent) : ToolPage(parent) {
     name(m_progress, "searchProgress", QString::fromUtf8("Arama"));
     m_progress->setRange(0, kProgressSteps);
     m_progress->setVisible(false);
-    m_cancel = new QPushButton(QString::fromUtf8("&Durdur"), this);
+    m_cancel = new QPushButton(QString::fromUtf8("D&urdur"), this);
     name(m_cancel, "cancelButton", QString::fromUtf8("Aramayı durdur"));
     m_cancel->setVisible(false);
     progressRow->addWidget(m_progress, 1);

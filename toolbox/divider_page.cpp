@@ -44,7 +44,7 @@ DividerPage::DividerPage(QWidget *parent) : ToolPage(parent) {
         return e;
     };
     m_vin = edit("vinEdit", "&Giriş gerilimi (V):", "5");
-    m_vout = edit("voutEdit", "Çı&kış gerilimi (V):", "1,2");
+    m_vout = edit("voutEdit", "&Çıkış gerilimi (V):", "1,2");
     m_ratio = edit("ratioEdit", "&Oran R1/R2:", "3,17");
     m_source = new ValueSourceBox("divider", QStringLiteral("E24"), this);
     addFormRow(m_form, QString::fromUtf8("&Değerler:"), m_source, m_source->seriesChoice());

@@ -42,7 +42,7 @@ namespace text {
 const char *const kValues = "Değerler";
 const char *const kSource = "K&aynak:";
 const char *const kSeries = "&Seri:";
-const char *const kFrom = "E&n küçük:";
+const char *const kFrom = "En kü&çük:";
 const char *const kTo = "En b&üyük:";
 const char *const kTyped = "&Değerler:";
 const char *const kTypedHint = "4k7 10k 220R 1M; boşluk, satır ya da ; ile ayrılır";
@@ -68,7 +68,7 @@ const char *const kNoRoom = "etiketler sayfaya sığmıyor";
 const char *const kPreview = "Önizleme";
 const char *const kPreviewPage = "Öni&zlenen sayfa:";
 const char *const kSummary = "Etiketler";
-const char *const kPrintPreview = "Baskı &önizleme…";
+const char *const kPrintPreview = "Baskı ö&nizleme…";
 const char *const kPrint = "Yazdı&r…";
 const char *const kPdf = "&PDF olarak kaydet…";
 const char *const kPdfTitle = "PDF olarak kaydet";

@@ -36,13 +36,13 @@ PartsListPage::PartsListPage(QWidget *parent) : ToolPage(parent) {
         return b;
     };
     m_open = button("openButton", "&Aç…", "Parça listesi aç");
-    m_paste = button("pasteButton", "&Yapıştır", "Panodaki listeyi yapıştır");
+    m_paste = button("pasteButton", "Yapış&tır", "Panodaki listeyi yapıştır");
     m_only = new QCheckBox(QString::fromUtf8("Yalnız &sorunlar"), this);
     name(m_only, "onlyProblems", QString::fromUtf8("Yalnız sorunlar"));
     buttons->addWidget(m_only);
     buttons->addStretch(1);
-    m_copy = button("copyButton", "&Kopyala", "Satırları kopyala");
-    m_export = button("exportButton", "CSV olarak &kaydet…", "CSV olarak kaydet");
+    m_copy = button("copyButton", "Ko&pyala", "Satırları kopyala");
+    m_export = button("exportButton", "&CSV olarak kaydet…", "CSV olarak kaydet");
     layout->addLayout(buttons);
 
     m_status = new AnswerLabel("partsListStatus", QString::fromUtf8("Liste"), this);

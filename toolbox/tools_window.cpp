@@ -9,6 +9,7 @@
 #include "tool_page.h"
 #include "widgets/accessibility.h"
 #include "widgets/look.h"
+#include "widgets/page_keys.h"
 #include "widgets/pictures.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -79,6 +81,13 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
                 labels->setPartsList(name, std::string_view(text.constData(), text.size()),
                                      LabelPage::ListUse::Offer);
             });
+    // Page stacks are layout only: a reader names the page, never the stack ("layered pane").
+    for (QStackedWidget *stack : findChildren<QStackedWidget *>())
+        widgets::setAccessibleRole(stack, QAccessible::Client);
+    widgets::addPageKeys(this, [this](int step) {
+        const int count = m_pages->count();
+        m_pages->setCurrentIndex((m_pages->currentIndex() + step + count) % count);
+    });
 
     QMenu *help = menuBar()->addMenu(utf8("&Yardım"));
     QAction *about = help->addAction(utf8("&Hakkında…"));
@@ -99,14 +108,26 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
     if (geometry().size() == QSize(0, 0) || !settings.contains(QLatin1String(kGeometryKey)))
         resize(900, 620);
     // The settings are written on every change of page too, so a crash keeps the last one.
-    connect(m_pages, &QTabWidget::currentChanged, this, [this] { saveSettings(); });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        // What the page left was about to say is no longer what the user is looking at.
+        m_pause->stop();
+        m_pending.clear();
+        saveSettings();
+    });
 }
 
 ToolsWindow::~ToolsWindow() = default;
 
 void ToolsWindow::addPage(ToolPage *page, const QString &title) {
     m_pages->addTab(page, title);
-    connect(page, &ToolPage::answerChanged, this, &ToolsWindow::answerChanged);
+    // Named by its tab, so that a reader entering the page says which page it is.
+    page->setAccessibleName(QString(title).remove(QLatin1Char('&')));
+    widgets::setAccessibleRole(page, QAccessible::Grouping);
+    // Only the page on display speaks: restoring the others' inputs at start says nothing.
+    connect(page, &ToolPage::answerChanged, this, [this, page](const QString &text) {
+        if (m_pages->currentWidget() == page)
+            answerChanged(text);
+    });
 }
 
 bool ToolsWindow::openPartsList(const QString &path) {

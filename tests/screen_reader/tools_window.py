@@ -1,0 +1,94 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The tools window's pages as a screen-reader user meets them: reaching each page by keyboard,
+every control the Tab key reaches by its name and role, and one answer told once when the typing
+pauses."""
+import os
+
+from reader import focus_on, heard_once, in_page, named, step
+
+LIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "parts_lists",
+                    "kicad_csv.csv")
+
+
+def tab_round(page, controls):
+    """Tab from the tab row through the page's controls, each named, in the page, and round
+    to the tab row again: no control is left out or reached twice."""
+    return [step("Tab", focus_on(role, name), in_page(page)) for role, name in controls] + [
+        step("Tab", focus_on("page tab list", page))]
+
+
+CODES = [
+    step("", focus_on("page tab list", "Kodlar")),
+    *tab_round("Kodlar", [("text", "İşaret ya da değer"), ("combo box", "Her biri")]),
+    step("Tab", focus_on("text", "İşaret ya da değer")),
+    # Told once when the typing pauses, not once a key.
+    step("type:4k7", heard_once("Direnç (değer): 4,7 kΩ · E3, E6, E12, E24, E192 serisi")),
+]
+
+COMBINATIONS = [
+    step("Tab", focus_on("text", "İşaret ya da değer")),
+    # Ctrl+Tab reaches the next page from inside a page, and its first control.
+    step("ctrl+Tab", focus_on("text", "Hedef direnç"), in_page("Birleşim")),
+    step("shift+Tab", focus_on("page tab list", "Birleşim")),
+    *tab_round("Birleşim", [("text", "Hedef direnç"), ("combo box", "E24"),
+                            ("spin button", "En çok direnç"),
+                            ("text", "Kullanılmayacak değerler"), ("table", "Birleşimler")]),
+    step("Tab", focus_on("text", "Hedef direnç")),
+    # 12 kΩ ‖ 36 kΩ = 432/48 kΩ = 9 kΩ, both of E24.
+    step("type:9k", heard_once("E24, en çok 2 direnç: 10 birleşim; 12k ‖ 36k = 9 kΩ, tam")),
+    # Alt and a page's letter reach it from inside another page: no control there has the
+    # letter too, which would take the first press.
+    step("alt+k", named("page tab", "Kodlar", selected=True)),
+    step("alt+b", named("page tab", "Birleşim", selected=True)),
+]
+
+DIVIDER = [
+    step("Tab", focus_on("text", "İşaret ya da değer")),
+    # Ctrl+Tab goes on from a drop-down list too, which would take it as a letter to search for.
+    step("Tab ctrl+Tab", focus_on("text", "Hedef direnç"), in_page("Birleşim")),
+    step("Tab ctrl+Tab", focus_on("combo box", "Giriş ve çıkış gerilimi"), in_page("Bölücü")),
+    step("shift+Tab", focus_on("page tab list", "Bölücü")),
+    *tab_round("Bölücü", [("combo box", "Giriş ve çıkış gerilimi"),
+                          ("text", "Giriş gerilimi (V)"), ("text", "Çıkış gerilimi (V)"),
+                          ("combo box", "E24"), ("text", "Toplam direnç R1 + R2 (isteğe bağlı)"),
+                          ("table", "Bölücüler")]),
+    step("Tab Tab type:5 Tab", focus_on("text", "Çıkış gerilimi (V)")),
+    # 5 V · 16/(51 + 16) = 1,194 V, 0,5 % under 1,2 V.
+    step("type:1,2", heard_once("R1 51 kΩ, R2 16 kΩ: Vout ≈ 1,194 V, %-0,498")),
+]
+
+PARTS_LIST = [
+    # A list named on the command line opens on its page, and its summary is told once.
+    # C1, C2, C5, C3, R1 to R4, R5, U1: ten parts on five lines; 5 kΩ is of no series.
+    step("", named("page tab", "Liste", selected=True),
+         heard_once("kicad_csv.csv: 10 parça, 5 satır; 1 sorun")),
+    *tab_round("Liste", [("push button", "Parça listesi aç"),
+                         ("push button", "Panodaki listeyi yapıştır"),
+                         ("check box", "Yalnız sorunlar"), ("push button", "Satırları kopyala"),
+                         ("push button", "CSV olarak kaydet"), ("table", "Parçalar")]),
+    step("Tab", focus_on("push button", "Parça listesi aç")),
+    step("alt+k", named("page tab", "Kodlar", selected=True)),
+]
+
+LABELS = [
+    step("Tab", focus_on("text", "İşaret ya da değer")),
+    step("alt+e", named("page tab", "Etiket", selected=True),
+         focus_on("combo box", "Standart seri"), in_page("Etiket")),
+    step("shift+Tab", focus_on("page tab list", "Etiket")),
+    *tab_round("Etiket", [
+        ("combo box", "Standart seri"), ("combo box", "E12"), ("combo box", "10 Ω"),
+        ("combo box", "1 MΩ"), ("combo box", "A4, 3 × 8 etiket, 70 × 37 mm (Zweckform 3474)"),
+        ("combo box", "A4"), ("spin button", "Sütun"), ("spin button", "Satır"),
+        ("spin button", "Üst kenar boşluğu (mm)"), ("spin button", "Alt kenar boşluğu (mm)"),
+        ("spin button", "Sol kenar boşluğu (mm)"), ("spin button", "Sağ kenar boşluğu (mm)"),
+        ("spin button", "Sütun arası (mm)"), ("spin button", "Satır arası (mm)"),
+        ("spin button", "Kullanılmış etiket"), ("spin button", "Önizlenen sayfa"),
+        ("push button", "Baskı önizleme"), ("push button", "Yazdır"),
+        ("push button", "PDF olarak kaydet")]),
+    # E24 from 10 Ω to 1 MΩ: 24 values in each of five decades and 1 MΩ, three by eight a page.
+    step("Tab Tab Down", focus_on("combo box", "E24"), heard_once("121 etiket, 6 sayfa")),
+]
+
+PAGES = {"codes": CODES, "combinations": COMBINATIONS, "divider": DIVIDER, "list": PARTS_LIST,
+         "labels": LABELS}
+ARGUMENTS = {"list": [LIST]}

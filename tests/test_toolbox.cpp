@@ -51,6 +51,9 @@ const bool kOffscreenByDefault = [] {
     return true;
 }();
 
+// Longer than the pause after which a new answer is told.
+constexpr int kPastPauseMs = widgets::Announcements::kSettleMs + 200;
+
 template <class T = QWidget> T *only(QWidget *window, const char *name) {
     const auto found = window->findChildren<T *>(QString::fromLatin1(name));
     if (found.size() != 1)
@@ -224,12 +227,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 2000);
         QCOMPARE(said.at(0).at(0).toString(), QString::fromUtf8("Direnç (değer): 4,7 kΩ · E3, "
                                                                 "E6, E12, E24, E192 serisi"));
-        QTest::qWait(700);
+        QTest::qWait(kPastPauseMs);
         QCOMPARE(said.count(), 1);
         // The same answer again is not said twice.
         get<QLineEdit>("markingEdit")->setText("4K7");
-        window.announcePending();
+        QTest::qWait(kPastPauseMs);
         QCOMPARE(said.count(), 1);
+    }
+
+    // A step of a closed drop-down list is told as one line with the answer it brings, which a
+    // reader does not say of itself: E24 from 10 Ω to 1 MΩ is 24 values in each of five decades
+    // and 1 MΩ, on sheets of three by eight.
+    void dropDownStepIsOneLine() {
+        auto &window = open();
+        QApplication::setActiveWindow(&window);
+        get<QTabWidget>("pages")->setCurrentWidget(get("labelPage"));
+        QSignalSpy said(&window, &toolbox::ToolsWindow::announced);
+        auto *series = get<QComboBox>("seriesChoice");
+        series->setFocus();
+        QTest::keyClick(series, Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 2000);
+        QCOMPARE(said.at(0).at(0).toString(), QString::fromUtf8("E24, 121 etiket, 6 sayfa"));
     }
 
     // Only the page on display speaks: the other pages' answers as their inputs are restored at
@@ -237,11 +255,11 @@ private slots:
     void onlyThePageOnDisplaySpeaks() {
         auto &window = open();
         QSignalSpy said(&window, &toolbox::ToolsWindow::announced);
-        window.announcePending();
+        QTest::qWait(kPastPauseMs);
         QCOMPARE(said.count(), 0);
         QTest::keyClicks(get<QLineEdit>("markingEdit"), "4k7");
         get<QTabWidget>("pages")->setCurrentIndex(1);
-        window.announcePending();
+        QTest::qWait(kPastPauseMs);
         QCOMPARE(said.count(), 0);
         QTest::keyClicks(get<QLineEdit>("targetEdit"), "9k");
         QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 5000);
@@ -308,6 +326,20 @@ private slots:
             source->setCurrentIndex(s);
             check(pages->indexOf(get("labelPage")), source->currentText());
         }
+    }
+
+    // Entering a page, a reader reads the page's texts that label nothing and are labelled by
+    // nothing: each answer is tied to what it tells of, and an empty drawing has no name to read.
+    void enteringPageReadsNoStrayText() {
+        open();
+        for (const char *answer : {"fourBandNames", "fiveBandNames"})
+            QVERIFY2(!QAccessible::queryAccessibleInterface(get(answer))->relations().isEmpty(),
+                     answer);
+        QVERIFY(get("dividerDrawing")->accessibleName().isEmpty());
+        get<QLineEdit>("vinEdit")->setText("5");
+        get<QLineEdit>("voutEdit")->setText("1,2");
+        QCOMPARE(get("dividerDrawing")->accessibleName(),
+                 QString::fromUtf8("Seçilen bölücünün çizimi"));
     }
 
     // A reader entering a page passes the page, named by its tab without its letter; page

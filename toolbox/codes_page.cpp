@@ -119,6 +119,9 @@ CodesPage::CodesPage(QWidget *parent) : ToolPage(parent) {
         names = new AnswerLabel(namesName, QString::fromUtf8(caption), box);
         column->addWidget(bands);
         column->addWidget(names);
+        // The names label the drawn bands: so tied, they are no stray text that a reader
+        // entering the page would read out of its place.
+        names->setBuddy(bands);
         codes->addRow(new QLabel(QString::fromUtf8(caption), codesBox), box);
         return bands;
     };

@@ -66,7 +66,7 @@ DividerPage::DividerPage(QWidget *parent) : ToolPage(parent) {
     m_table->horizontalHeader()->setStretchLastSection(true);
     row->addWidget(m_table, 1);
     m_drawing = new QLabel(this);
-    name(m_drawing, "dividerDrawing", QString::fromUtf8("Seçilen bölücünün çizimi"));
+    m_drawing->setObjectName(QStringLiteral("dividerDrawing"));
     m_drawing->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_drawing->setMinimumWidth(m_drawing->fontMetrics().height() * 12);
     row->addWidget(m_drawing);
@@ -152,7 +152,9 @@ void DividerPage::showDividers() {
 void DividerPage::showDrawing() {
     const int row = m_table->currentIndex().isValid() ? m_table->currentIndex().row() : 0;
     if (row >= m_model->rowCount()) {
+        // Nothing drawn is nothing to read: a reader would say the name of an empty picture.
         m_drawing->clear();
+        m_drawing->setAccessibleName({});
         m_drawing->setAccessibleDescription({});
         return;
     }
@@ -162,6 +164,7 @@ void DividerPage::showDrawing() {
     const QString result = cell(DividerModel::Result);
     m_drawing->setPixmap(dividerPicture(
         upper, lower, result, font(), palette().color(QPalette::WindowText), devicePixelRatioF()));
+    m_drawing->setAccessibleName(QString::fromUtf8("Seçilen bölücünün çizimi"));
     m_drawing->setAccessibleDescription(upper + QStringLiteral(", ") + lower +
                                         QStringLiteral(", ") + result);
 }

@@ -21,7 +21,6 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace toolbox {
@@ -31,8 +30,6 @@ namespace {
 const char *const kTitle = "Vakro Araçları";
 const char *const kLastPageKey = "window/lastPage";
 const char *const kGeometryKey = "window/geometry";
-// The pause after the last keystroke before a new answer is spoken.
-constexpr int kPauseMs = 500;
 
 QString utf8(const char *text) { return QString::fromUtf8(text); }
 
@@ -54,13 +51,6 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
     setFont(f);
     setWindowTitle(utf8(kTitle) + QStringLiteral(" v" VAKRO_VERSION));
     setWindowIcon(QIcon(widgets::picture(QStringLiteral("icon_main"), false)));
-
-    m_announcer = new widgets::Announcer(this);
-    m_pause = new QTimer(this);
-    m_pause->setObjectName(QStringLiteral("typingPause"));
-    m_pause->setSingleShot(true);
-    m_pause->setInterval(kPauseMs);
-    connect(m_pause, &QTimer::timeout, this, &ToolsWindow::announcePending);
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pages"));
@@ -84,6 +74,10 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
     // Page stacks are layout only: a reader names the page, never the stack ("layered pane").
     for (QStackedWidget *stack : findChildren<QStackedWidget *>())
         widgets::setAccessibleRole(stack, QAccessible::Client);
+    // A new answer is told once the typing pauses; a step of a closed drop-down list is told
+    // as one line with the answer it brings, which a reader does not say of itself.
+    m_announcements = new widgets::Announcements(this);
+    connect(m_announcements, &widgets::Announcements::told, this, &ToolsWindow::announced);
     widgets::addPageKeys(this, [this](int step) {
         const int count = m_pages->count();
         m_pages->setCurrentIndex((m_pages->currentIndex() + step + count) % count);
@@ -110,8 +104,7 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
     // The settings are written on every change of page too, so a crash keeps the last one.
     connect(m_pages, &QTabWidget::currentChanged, this, [this] {
         // What the page left was about to say is no longer what the user is looking at.
-        m_pause->stop();
-        m_pending.clear();
+        m_announcements->forget({});
         saveSettings();
     });
 }
@@ -126,27 +119,13 @@ void ToolsWindow::addPage(ToolPage *page, const QString &title) {
     // Only the page on display speaks: restoring the others' inputs at start says nothing.
     connect(page, &ToolPage::answerChanged, this, [this, page](const QString &text) {
         if (m_pages->currentWidget() == page)
-            answerChanged(text);
+            m_announcements->readingChanged(text);
     });
 }
 
 bool ToolsWindow::openPartsList(const QString &path) {
     m_pages->setCurrentWidget(m_partsList);
     return m_partsList->openFile(path);
-}
-
-void ToolsWindow::answerChanged(const QString &text) {
-    m_pending = text;
-    m_pause->start();
-}
-
-void ToolsWindow::announcePending() {
-    m_pause->stop();
-    if (m_pending.isEmpty() || m_pending == m_said)
-        return;
-    m_said = m_pending;
-    m_announcer->announce(m_pending);
-    emit announced(m_pending);
 }
 
 void ToolsWindow::saveSettings() const {

@@ -7,10 +7,9 @@
 
 class QDialog;
 class QTabWidget;
-class QTimer;
 
 namespace widgets {
-class Announcer;
+class Announcements;
 }
 
 namespace toolbox {
@@ -30,9 +29,6 @@ public:
     // Opens a parts list into its page and shows that page; false when it cannot be read.
     bool openPartsList(const QString &path);
 
-    // Says the latest answer, once; what the pause timer runs.
-    void announcePending();
-
 signals:
     // A text was handed to the screen reader.
     void announced(const QString &text);
@@ -42,17 +38,13 @@ protected:
 
 private:
     void addPage(ToolPage *page, const QString &title);
-    void answerChanged(const QString &text);
     void saveSettings() const;
     void showAbout();
 
     QTabWidget *m_pages = nullptr; // pages
     PartsListPage *m_partsList = nullptr;
-    QTimer *m_pause = nullptr;  // typingPause
     QDialog *m_about = nullptr; // aboutBox, built when first asked for
-    widgets::Announcer *m_announcer = nullptr;
-    QString m_pending; // the answer to say when the typing pauses
-    QString m_said;    // the last one said, which is not said again
+    widgets::Announcements *m_announcements = nullptr;
 };
 
 } // namespace toolbox

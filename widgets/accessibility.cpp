@@ -358,6 +358,7 @@ void Announcements::now(const QString &text) {
     m_settle->stop();
     m_choice.clear();
     m_announcer->announce(text);
+    emit told(text);
 }
 
 void Announcements::forget(const QString &reading) {
@@ -376,8 +377,10 @@ void Announcements::flush() {
         if (!m_reading.isEmpty())
             line << m_reading;
     }
-    if (!line.isEmpty())
+    if (!line.isEmpty()) {
         m_announcer->announce(line.join(QStringLiteral(", ")));
+        emit told(line.join(QStringLiteral(", ")));
+    }
 }
 
 ResultsWalk::ResultsWalk(QWidget *window, const QKeySequence &key,

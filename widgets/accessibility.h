@@ -69,6 +69,10 @@ public:
     // Another reading is on display (a page switch): it counts as told, and nothing waits.
     void forget(const QString &reading);
 
+signals:
+    // A text was handed to the screen reader.
+    void told(const QString &text);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

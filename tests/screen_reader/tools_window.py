@@ -85,8 +85,9 @@ LABELS = [
         ("spin button", "Kullanılmış etiket"), ("spin button", "Önizlenen sayfa"),
         ("push button", "Baskı önizleme"), ("push button", "Yazdır"),
         ("push button", "PDF olarak kaydet")]),
-    # E24 from 10 Ω to 1 MΩ: 24 values in each of five decades and 1 MΩ, three by eight a page.
-    step("Tab Tab Down", focus_on("combo box", "E24"), heard_once("121 etiket, 6 sayfa")),
+    # A step of the drop-down list, one line with the answer it brings. E24 from 10 Ω to 1 MΩ:
+    # 24 values in each of five decades and 1 MΩ, three by eight a page.
+    step("Tab Tab Down", focus_on("combo box", "E24"), heard_once("E24, 121 etiket, 6 sayfa")),
 ]
 
 PAGES = {"codes": CODES, "combinations": COMBINATIONS, "divider": DIVIDER, "list": PARTS_LIST,

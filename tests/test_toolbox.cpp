@@ -39,6 +39,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -329,17 +330,27 @@ private slots:
     }
 
     // Entering a page, a reader reads the page's texts that label nothing and are labelled by
-    // nothing: each answer is tied to what it tells of, and an empty drawing has no name to read.
+    // nothing: each answer is tied to what it tells of, and a drawing is a picture.
     void enteringPageReadsNoStrayText() {
         open();
         for (const char *answer : {"fourBandNames", "fiveBandNames"})
             QVERIFY2(!QAccessible::queryAccessibleInterface(get(answer))->relations().isEmpty(),
                      answer);
-        QVERIFY(get("dividerDrawing")->accessibleName().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(get("dividerDrawing"))->role(),
+                 QAccessible::Graphic);
+    }
+
+    // A reader follows a table's current row away from the box being typed in: a new answer
+    // draws the first pair but makes no row current.
+    void typingSelectsNoRow() {
+        open();
+        get<QTabWidget>("pages")->setCurrentWidget(get("dividerPage"));
         get<QLineEdit>("vinEdit")->setText("5");
         get<QLineEdit>("voutEdit")->setText("1,2");
-        QCOMPARE(get("dividerDrawing")->accessibleName(),
-                 QString::fromUtf8("Seçilen bölücünün çizimi"));
+        auto *table = get<QTableView>("dividerTable");
+        QVERIFY(!table->currentIndex().isValid());
+        QVERIFY(!table->selectionModel()->hasSelection());
+        QVERIFY(get<QLabel>("dividerDrawing")->accessibleDescription().startsWith("R1 "));
     }
 
     // A reader entering a page passes the page, named by its tab without its letter; page

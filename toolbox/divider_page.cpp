@@ -8,6 +8,7 @@
 #include "codes/designer_values.h"
 #include "codes/divider.h"
 #include "codes/marking_readings.h"
+#include "widgets/accessibility.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -66,7 +67,9 @@ DividerPage::DividerPage(QWidget *parent) : ToolPage(parent) {
     m_table->horizontalHeader()->setStretchLastSection(true);
     row->addWidget(m_table, 1);
     m_drawing = new QLabel(this);
-    m_drawing->setObjectName(QStringLiteral("dividerDrawing"));
+    name(m_drawing, "dividerDrawing", QString::fromUtf8("Seçilen bölücünün çizimi"));
+    // A picture to a reader, not a text it would read out on entering the page.
+    widgets::setAccessibleRole(m_drawing, QAccessible::Graphic);
     m_drawing->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_drawing->setMinimumWidth(m_drawing->fontMetrics().height() * 12);
     row->addWidget(m_drawing);
@@ -133,7 +136,9 @@ void DividerPage::showDividers() {
     request.values = std::move(values.values);
     request.count = kShown;
     m_model->setResults(codes::bestDividers(request), vin, vout);
-    m_table->selectRow(0);
+    // No row is made current here: Qt tells a screen reader of a table's new current row as of
+    // a new focus, even while the focus stays in the box being typed in, and the reader would
+    // leave that box to read the table. The first pair is drawn until the user picks another.
     QString status = m_source->sourceName() + QString::fromUtf8("; R1 girişten çıkışa, R2 "
                                                                 "çıkıştan toprağa");
     m_status->setAnswer(status);
@@ -152,9 +157,7 @@ void DividerPage::showDividers() {
 void DividerPage::showDrawing() {
     const int row = m_table->currentIndex().isValid() ? m_table->currentIndex().row() : 0;
     if (row >= m_model->rowCount()) {
-        // Nothing drawn is nothing to read: a reader would say the name of an empty picture.
         m_drawing->clear();
-        m_drawing->setAccessibleName({});
         m_drawing->setAccessibleDescription({});
         return;
     }
@@ -164,7 +167,6 @@ void DividerPage::showDrawing() {
     const QString result = cell(DividerModel::Result);
     m_drawing->setPixmap(dividerPicture(
         upper, lower, result, font(), palette().color(QPalette::WindowText), devicePixelRatioF()));
-    m_drawing->setAccessibleName(QString::fromUtf8("Seçilen bölücünün çizimi"));
     m_drawing->setAccessibleDescription(upper + QStringLiteral(", ") + lower +
                                         QStringLiteral(", ") + result);
 }

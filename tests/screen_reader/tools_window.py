@@ -53,8 +53,10 @@ DIVIDER = [
                           ("combo box", "E24"), ("text", "Toplam direnç R1 + R2 (isteğe bağlı)"),
                           ("table", "Bölücüler")]),
     step("Tab Tab type:5 Tab", focus_on("text", "Çıkış gerilimi (V)")),
-    # 5 V · 16/(51 + 16) = 1,194 V, 0,5 % under 1,2 V.
-    step("type:1,2", heard_once("R1 51 kΩ, R2 16 kΩ: Vout ≈ 1,194 V, %-0,498")),
+    # 5 V · 16/(51 + 16) = 1,194 V, 0,5 % under 1,2 V. The table of pairs fills, and the focus
+    # stays in the box: a table cell told as focused would take the reader there.
+    step("type:1,2", heard_once("R1 51 kΩ, R2 16 kΩ: Vout ≈ 1,194 V, %-0,498"),
+         focus_on("text", "Çıkış gerilimi (V)", value="1,2")),
 ]
 
 PARTS_LIST = [

@@ -42,6 +42,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(said.count(), 1);
         // The same answer again is not said twice.
         get<QLineEdit>("markingEdit")->setText("4K7");
-        QTest::qWait(kPastPauseMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!get<QTimer>("settleTimer")->isActive(), 2000);
         QCOMPARE(said.count(), 1);
     }
 
@@ -256,11 +257,12 @@ private slots:
     void onlyThePageOnDisplaySpeaks() {
         auto &window = open();
         QSignalSpy said(&window, &toolbox::ToolsWindow::announced);
-        QTest::qWait(kPastPauseMs);
-        QCOMPARE(said.count(), 0);
+        auto *pause = get<QTimer>("settleTimer");
+        QVERIFY(!pause->isActive());
         QTest::keyClicks(get<QLineEdit>("markingEdit"), "4k7");
+        QVERIFY(pause->isActive());
         get<QTabWidget>("pages")->setCurrentIndex(1);
-        QTest::qWait(kPastPauseMs);
+        QVERIFY(!pause->isActive());
         QCOMPARE(said.count(), 0);
         QTest::keyClicks(get<QLineEdit>("targetEdit"), "9k");
         QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 5000);

@@ -205,6 +205,20 @@ private slots:
                  bands);
     }
 
+    // The box's clear button shows while there is text, and empties it.
+    void markingClearButton() {
+        open();
+        auto *edit = get<QLineEdit>("markingEdit");
+        auto *clear = edit->findChild<QAction *>("markingEditClear");
+        QVERIFY(clear);
+        QVERIFY(!clear->isVisible());
+        edit->setText("4k7");
+        QVERIFY(clear->isVisible());
+        clear->trigger();
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(!clear->isVisible());
+    }
+
     // A value before the dielectric is read as a capacitor, and its range over temperature shown.
     void dielectricAfterValue() {
         open();

@@ -81,7 +81,7 @@ CodesPage::CodesPage(QWidget *parent) : ToolPage(parent) {
     m_marking = new QLineEdit(this);
     name(m_marking, "markingEdit", QString::fromUtf8("İşaret ya da değer"));
     m_marking->setPlaceholderText(QString::fromUtf8("472, 4k7, 104K, sarı mor kırmızı altın…"));
-    m_marking->setClearButtonEnabled(true);
+    addClearButton(m_marking);
     addFormRow(input, QString::fromUtf8("İşaret ya da &değer:"), m_marking);
     m_kind = new QComboBox(this);
     name(m_kind, "kindChoice", QString::fromUtf8("Parça türü"));

@@ -8,6 +8,7 @@
 #include <string_view>
 
 class QFormLayout;
+class QLineEdit;
 class QWidget;
 
 namespace toolbox {
@@ -33,6 +34,10 @@ private:
 // A field holding several controls names its first one as the buddy.
 void addFormRow(QFormLayout *form, const QString &caption, QWidget *control,
                 QWidget *buddy = nullptr);
+
+// A clear button at the end of a line edit, shown while it holds text, as Qt's own. Ours is drawn
+// here: Qt's looks its icon up in the desktop's icon theme, a fifth of the window's start-up.
+void addClearButton(QLineEdit *edit);
 
 // The object name and accessible name of a control, in one call.
 void name(QWidget *control, const char *objectName, const QString &accessibleName);

@@ -39,15 +39,20 @@ SeriesNames seriesNames(const codes::Decimal &value) {
     return names;
 }
 
-void appendSeriesLine(std::string &out, std::span<const std::string_view> series) {
-    if (series.empty()) {
-        out += "  standart serilerde yok\n";
-        return;
-    }
-    out += "  ";
-    for (std::size_t i = 0; i < series.size(); ++i)
-        out.append(i ? ", " : "").append(series[i]);
-    out += " serisi\n";
+void appendSeriesLine(std::string &out, const codes::Decimal &value) {
+    // One line for each set of series, written once: a parts list repeats a few of them.
+    static const auto kLines = [] {
+        std::array<std::string, 1u << codes::kESeries.size()> lines;
+        for (unsigned bits = 0; bits < lines.size(); ++bits) {
+            std::string &line = lines[bits];
+            for (std::size_t s = 0; s < codes::kESeries.size(); ++s)
+                if (bits & (1u << s))
+                    line.append(line.empty() ? "  " : ", ").append(codes::kESeries[s].name);
+            line += line.empty() ? "  standart serilerde yok\n" : " serisi\n";
+        }
+        return lines;
+    }();
+    out += kLines[codes::seriesBits(value)];
 }
 
 BandNames bandNames(const codes::Bands &bands) {
@@ -103,14 +108,13 @@ void bandAnswer(Answer &a, std::string_view input, const codes::BandReading &r, 
         a.human += "\n  0 Ω: sıfır ohm köprü\n";
         return;
     }
-    const SeriesNames series = seriesNames(r.ohms);
     if (json) {
         a.json.text("input", input)
             .number("ohms", r.ohms)
             .number("tolerance_percent", r.tolerancePercent);
         if (r.tempcoPpm)
             a.json.integer("tempco_ppm_per_k", *r.tempcoPpm);
-        a.json.names("bands", names).names("series", series);
+        a.json.names("bands", names).names("series", seriesNames(r.ohms));
         return;
     }
     // "4k7: Sarı Mor Kırmızı Altın\n  4,7 kΩ ± %5, aralık: ..." for a value typed, the value on
@@ -134,7 +138,7 @@ void bandAnswer(Answer &a, std::string_view input, const codes::BandReading &r, 
         out.append("  sıcaklık katsayısı: ")
             .append(std::to_string(*r.tempcoPpm))
             .append(" ppm/K\n");
-    appendSeriesLine(out, series);
+    appendSeriesLine(out, r.ohms);
 }
 
 } // namespace cli

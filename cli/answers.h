@@ -35,8 +35,8 @@ static_assert(std::ranges::all_of(codes::kIecColours,
 
 // The series a value belongs to, coarsest first.
 SeriesNames seriesNames(const codes::Decimal &value);
-// "  E3, E6, E12 serisi\n", or that it is in none.
-void appendSeriesLine(std::string &out, std::span<const std::string_view> series);
+// "  E3, E6, E12 serisi\n", or that the value is in none.
+void appendSeriesLine(std::string &out, const codes::Decimal &value);
 // The bands' Turkish names: "Sarı", "Mor".
 BandNames bandNames(const codes::Bands &bands);
 // The words with one blank between.

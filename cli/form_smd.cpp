@@ -49,9 +49,10 @@ protected:
                 r.reading = codes::SmdReading{v.reading->value, false};
         if (!r.reading)
             return a.fail(input, r.error);
-        const SeriesNames series = seriesNames(r.reading->ohms);
         if (writesJson()) {
-            a.json.text("input", input).number("ohms", r.reading->ohms).names("series", series);
+            a.json.text("input", input)
+                .number("ohms", r.reading->ohms)
+                .names("series", seriesNames(r.reading->ohms));
             if (!r.alternatives.empty()) {
                 std::vector<JsonLine> others;
                 for (const codes::SmdReading &other : r.alternatives)
@@ -69,7 +70,7 @@ protected:
         if (r.reading->ohms.isZero()) // "0", "000", "0000" are printed on links
             out += "  sıfır ohm köprü\n";
         else
-            appendSeriesLine(out, series);
+            appendSeriesLine(out, r.reading->ohms);
         for (const codes::SmdReading &other : r.alternatives) {
             out += "  başka okuma: ";
             codes::appendOhmsText(out, other.ohms);

@@ -51,7 +51,9 @@ TextLines::TextLines(const std::string &path, std::string_view what)
     // A folder opens on some systems and fails only when read: said before reading.
     struct stat status {};
     if (m_fd < 0) {
-        fail(errno);
+        // Windows refuses to open a folder at all, as if access were denied.
+        const int error = errno;
+        fail(::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) ? EISDIR : error);
     } else if (::fstat(m_fd, &status) == 0 && S_ISDIR(status.st_mode)) {
         fail(EISDIR);
     } else {

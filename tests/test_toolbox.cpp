@@ -174,6 +174,11 @@ private slots:
             << "Dielektrik X7R: sınıf 2 seramik; -55 °C ile +125 °C arasında kapasite değişimi "
                "± %15"
             << QStringList{none, none, none, none} << QStringList{"", ""};
+        QTest::newRow("a value printed with n first is no dielectric alone")
+            << "Her biri"
+            << "n47"
+            << "Kondansatör (kondansatör kodu): 470 pF · E3, E6, E12, E24, E192 serisi"
+            << QStringList{none, none, none, "471"} << QStringList{"", ""};
         QTest::newRow("a resistor has no dielectric")
             << "Direnç"
             << "X7R" << QString::fromUtf8("\"X7R\": okunamayan işaret")
@@ -232,6 +237,11 @@ private slots:
         QCOMPARE(get<QLabel>("readingsText")->text(),
                  QString::fromUtf8("Dielektrik C0G: sınıf 1 seramik; sıcaklık katsayısı 0 ± 30 "
                                    "ppm/K"));
+        // A word that is both a printed value and a coefficient: the value, then the dielectric.
+        get<QLineEdit>("markingEdit")->setText(QStringLiteral("n47"));
+        QCOMPARE(
+            get<QLabel>("readingsText")->text().split(QLatin1Char('\n')).last(),
+            QString::fromUtf8("Dielektrik N47: sınıf 1 seramik; sıcaklık katsayısı -47 ppm/K"));
     }
 
     // Typing quickly, then a pause: the answer is said once, the one of the whole text.

@@ -151,8 +151,17 @@ void CodesPage::showReadings() {
             text = codes::trimmed(trimmed.substr(0, start));
         }
     }
-    const codes::MarkingReadings found =
-        text.empty() && dielectric ? codes::MarkingReadings{} : codes::readMarking(text, kind);
+    codes::MarkingReadings found;
+    if (!text.empty() || !dielectric) {
+        found = codes::readMarking(text, kind);
+    } else if (const std::string &c = dielectric->code;
+               (c.front() == 'N' || c.front() == 'P') && codes::allDigits(c.substr(1))) {
+        // A sign and digits alone are a printed value as well ("n47" is 470 pF, "p5" 0,5 pF):
+        // both are shown, the value first.
+        found = codes::readMarking(utf8(m_marking->text()), choice.kind);
+        found.error.clear();
+    }
+    const bool valueBeforeDielectric = dielectric && !text.empty();
 
     QStringList lines;
     for (const codes::MarkingReading &r : found.readings)
@@ -161,7 +170,7 @@ void CodesPage::showReadings() {
         lines << qs(found.error);
     if (dielectric) {
         std::optional<codes::Decimal> pf;
-        if (!found.readings.empty())
+        if (valueBeforeDielectric && !found.readings.empty())
             pf = codes::multiply(found.readings.front().value, codes::Decimal{1, 12});
         QStringList said;
         for (const std::string &line : codes::dielectricLines(*dielectric, pf))

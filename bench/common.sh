@@ -5,7 +5,10 @@
 work=$(mktemp -d)
 xvfb_pid=""
 bench_cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    # Under set -e a failed kill (the server already gone) would end the trap before the rm.
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap bench_cleanup EXIT

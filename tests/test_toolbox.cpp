@@ -294,6 +294,23 @@ private slots:
                  qPrintable(said.at(0).at(0).toString()));
     }
 
+    // Started on the page last used, the window does not tell the answer Kodlar restored while
+    // it was the page on display for a moment.
+    void startOnLastPageSaysNothingOfKodlar() {
+        {
+            QSettings settings;
+            settings.setValue("window/lastPage", 2);
+            settings.setValue("codesPage/marking", "4k7");
+        }
+        auto &window = open();
+        QSignalSpy said(&window, &toolbox::ToolsWindow::announced);
+        QCOMPARE(get<QTabWidget>("pages")->currentWidget()->objectName(), "dividerPage");
+        QCOMPARE(get<QLineEdit>("markingEdit")->text(), "4k7");
+        QVERIFY(!get<QTimer>("settleTimer")->isActive());
+        QTest::qWait(kPastPauseMs);
+        QCOMPARE(said.count(), 0);
+    }
+
     // Ctrl+Tab and Ctrl+PageDown go on, Ctrl+Shift+Tab and Ctrl+PageUp back, round the ends,
     // from any control: a drop-down list, which takes Ctrl+Tab as a letter to search for,
     // included. The focus goes into the page reached.

@@ -98,7 +98,12 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
         static_cast<ToolPage *>(m_pages->widget(i))->restoreInputs(settings);
         settings.endGroup();
     }
+    // The first page was on display while the inputs were restored: what it was about to say
+    // is dropped when another page is shown in its place.
+    const int shownWhileRestoring = m_pages->currentIndex();
     m_pages->setCurrentIndex(settings.value(QLatin1String(kLastPageKey), 0).toInt());
+    if (m_pages->currentIndex() != shownWhileRestoring)
+        m_announcements->forget({});
     if (geometry().size() == QSize(0, 0) || !settings.contains(QLatin1String(kGeometryKey)))
         resize(900, 620);
     // The settings are written on every change of page too, so a crash keeps the last one.

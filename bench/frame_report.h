@@ -60,3 +60,13 @@ private:
     bool m_counting = false;
     int m_paints = 0;
 };
+
+// A probe's whole main(): the application, the program's own preparation, its window, reported.
+template <class Window> int runProbe(int argc, char **argv, void (*prepare)()) {
+    QApplication app(argc, argv);
+    prepare();
+    Window window;
+    FrameReport report(&window, argc, argv);
+    window.show();
+    return app.exec();
+}

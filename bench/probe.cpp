@@ -5,13 +5,6 @@
 #include "app/main_window.h"
 #include "frame_report.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    app::prepareApplication();
-    app::TDirenc window;
-    FrameReport report(&window, argc, argv);
-    window.show();
-    return app.exec();
+    return runProbe<app::TDirenc>(argc, argv, app::prepareApplication);
 }

@@ -5,13 +5,6 @@
 #include "frame_report.h"
 #include "toolbox/tools_window.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    toolbox::prepareApplication();
-    toolbox::ToolsWindow window;
-    FrameReport report(&window, argc, argv);
-    window.show();
-    return app.exec();
+    return runProbe<toolbox::ToolsWindow>(argc, argv, toolbox::prepareApplication);
 }

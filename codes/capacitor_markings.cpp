@@ -2,6 +2,7 @@
 #include "capacitor_markings.h"
 
 #include "designer_values.h"
+#include "divider.h"
 #include "message.h"
 #include "number_text.h"
 #include "part_value.h"
@@ -158,10 +159,7 @@ std::optional<Decimal> voltsOf(std::string_view text) {
         number[v] = ',';
     if (number.find_first_not_of("0123456789,.") != std::string::npos)
         return std::nullopt;
-    const auto volts = readValue(number);
-    if (!volts || volts->isZero())
-        return std::nullopt;
-    return volts;
+    return readVoltage(number);
 }
 
 // A value as printed before the voltage: a bare number in microfarads ("47", "4,7"), or a value

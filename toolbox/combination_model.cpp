@@ -62,18 +62,14 @@ QVariant CombinationModel::data(const QModelIndex &index, int role) const {
     case Value:
         return qs(codes::ohmsText(c.exact ? m_target : codes::roundedDecimal(c.ohms, 5)));
     case Deviation:
-        return c.exact ? QStringLiteral("tam")
-                       : QStringLiteral("%") + qs(codes::deviationText(c.deviationPercent, ','));
+        return deviationCell(c.exact, c.deviationPercent);
     default:
         return {};
     }
 }
 
 QVariant CombinationModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= ColumnCount)
-        return {};
-    return QString::fromUtf8(kHeaders[section]);
+    return headerCell(kHeaders, section, orientation, role);
 }
 
 } // namespace toolbox

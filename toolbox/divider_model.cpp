@@ -64,18 +64,14 @@ QVariant DividerModel::data(const QModelIndex &index, int role) const {
     case Result:
         return resultText(index.row());
     case Deviation:
-        return d.exact ? QStringLiteral("tam")
-                       : QStringLiteral("%") + qs(codes::deviationText(d.deviationPercent, ','));
+        return deviationCell(d.exact, d.deviationPercent);
     default:
         return {};
     }
 }
 
 QVariant DividerModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= ColumnCount)
-        return {};
-    return QString::fromUtf8(kHeaders[section]);
+    return headerCell(kHeaders, section, orientation, role);
 }
 
 } // namespace toolbox

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "page_parts.h"
 
+#include "codes/number_text.h"
+
 #include <QAction>
 #include <QFormLayout>
 #include <QIcon>
@@ -64,6 +66,19 @@ void addClearButton(QLineEdit *edit) {
     QObject::connect(clear, &QAction::triggered, edit, &QLineEdit::clear);
     QObject::connect(edit, &QLineEdit::textChanged, clear,
                      [clear](const QString &text) { clear->setVisible(!text.isEmpty()); });
+}
+
+QVariant headerCell(std::span<const char *const> headers, int section, Qt::Orientation orientation,
+                    int role) {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        static_cast<std::size_t>(section) >= headers.size())
+        return {};
+    return QString::fromUtf8(headers[static_cast<std::size_t>(section)]);
+}
+
+QString deviationCell(bool exact, double percent) {
+    return exact ? QStringLiteral("tam")
+                 : QStringLiteral("%") + qs(codes::deviationText(percent, ','));
 }
 
 void addFormRow(QFormLayout *form, const QString &caption, QWidget *control, QWidget *buddy) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QLabel>
+#include <QVariant>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,12 @@ void addFormRow(QFormLayout *form, const QString &caption, QWidget *control,
 // A clear button at the end of a line edit, shown while it holds text, as Qt's own. Ours is drawn
 // here: Qt's looks its icon up in the desktop's icon theme, a fifth of the window's start-up.
 void addClearButton(QLineEdit *edit);
+
+// A results table's column caption: the header's text for a horizontal display role, else none.
+QVariant headerCell(std::span<const char *const> headers, int section, Qt::Orientation orientation,
+                    int role);
+// A deviation as the tables show it: "tam", or "%+0,162" / "%-0,0647".
+QString deviationCell(bool exact, double percent);
 
 // The object name and accessible name of a control, in one call.
 void name(QWidget *control, const char *objectName, const QString &accessibleName);

@@ -107,10 +107,7 @@ QVariant PartsListModel::data(const QModelIndex &index, int role) const {
 }
 
 QVariant PartsListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= ColumnCount)
-        return {};
-    return QString::fromUtf8(kHeaders[section]);
+    return headerCell(kHeaders, section, orientation, role);
 }
 
 void ProblemsFilter::setOnlyProblems(bool only) {

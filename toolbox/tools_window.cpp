@@ -78,6 +78,10 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
     // as one line with the answer it brings, which a reader does not say of itself.
     m_announcements = new widgets::Announcements(this);
     connect(m_announcements, &widgets::Announcements::told, this, &ToolsWindow::announced);
+    // What the page left was about to say is no longer what the user is looking at; so too the
+    // first page's restored answer when the last page used is shown at start.
+    connect(m_pages, &QTabWidget::currentChanged, m_announcements,
+            [this] { m_announcements->forget({}); });
     widgets::addPageKeys(this, [this](int step) {
         const int count = m_pages->count();
         m_pages->setCurrentIndex((m_pages->currentIndex() + step + count) % count);
@@ -98,20 +102,11 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
         static_cast<ToolPage *>(m_pages->widget(i))->restoreInputs(settings);
         settings.endGroup();
     }
-    // The first page was on display while the inputs were restored: what it was about to say
-    // is dropped when another page is shown in its place.
-    const int shownWhileRestoring = m_pages->currentIndex();
     m_pages->setCurrentIndex(settings.value(QLatin1String(kLastPageKey), 0).toInt());
-    if (m_pages->currentIndex() != shownWhileRestoring)
-        m_announcements->forget({});
     if (geometry().size() == QSize(0, 0) || !settings.contains(QLatin1String(kGeometryKey)))
         resize(900, 620);
     // The settings are written on every change of page too, so a crash keeps the last one.
-    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
-        // What the page left was about to say is no longer what the user is looking at.
-        m_announcements->forget({});
-        saveSettings();
-    });
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] { saveSettings(); });
 }
 
 ToolsWindow::~ToolsWindow() = default;

@@ -32,6 +32,11 @@ cases=(
     $'--help'
     $'--version'
 )
+run_windows() {
+    "$wine" "$windows" "${args[@]}" <"$tmp/in" >"$tmp/windows.out" 2>"$tmp/windows.err"
+    status=$?
+}
+
 failed=0
 for i in "${!cases[@]}"; do
     args=()
@@ -49,8 +54,14 @@ for i in "${!cases[@]}"; do
     printf '%s' "$input" >"$tmp/in"
     "$linux" "${args[@]}" <"$tmp/in" >"$tmp/linux.out" 2>"$tmp/linux.err"
     echo "status $?" >>"$tmp/linux.err"
-    "$wine" "$windows" "${args[@]}" <"$tmp/in" >"$tmp/windows.out" 2>"$tmp/windows.err"
-    echo "status $?" >>"$tmp/windows.err"
+    run_windows
+    # vakro-kod says why whenever it fails, so a failure with no word at all is Wine not starting
+    # the program (seen once in many hundred runs): such a run is tried once more, and told.
+    if [ "$status" -ne 0 ] && [ ! -s "$tmp/windows.out" ] && [ ! -s "$tmp/windows.err" ]; then
+        echo "Wine ran vakro-kod ${args[*]} with no output and status $status; once more"
+        run_windows
+    fi
+    echo "status $status" >>"$tmp/windows.err"
     if cmp -s "$tmp/linux.out" "$tmp/windows.out" && cmp -s "$tmp/linux.err" "$tmp/windows.err"; then
         echo "same: vakro-kod ${args[*]}"
     else

@@ -66,13 +66,7 @@ protected:
         if (!read.picofarads)
             return a.fail(input, read.error);
         const std::optional<Decimal> &pf = read.picofarads;
-        codes::CodeFor c = codes::capacitorCodeFor(*pf);
-        // "4n7J": the tolerance letter is printed after the code, as on the part.
-        if (read.toleranceLetter) {
-            for (std::string *code : {&c.code, &c.nearestCode})
-                if (!code->empty())
-                    code->push_back(read.toleranceLetter);
-        }
+        const codes::CodeFor c = codes::capacitorCodeFor(*pf, read.toleranceLetter);
         const std::string value = codes::prefixedText(*multiply(*pf, Decimal{1, -12}), "F");
         a.json.text("input", input).number("picofarads", *pf);
         if (!c.code.empty()) {

@@ -108,11 +108,13 @@ MarkingReadings readMarking(std::string_view text, std::optional<PartKind> kind)
         const CapacitorResult cap = readCapacitorCode(text);
         if (cap.reading)
             if (const auto farads = multiply(cap.reading->picofarads, kPico)) {
-                std::optional<Decimal> percent;
-                if (cap.reading->tolerance)
-                    percent = cap.reading->tolerance->percent;
-                addReading(out.readings,
-                           {PartKind::Capacitor, MarkingKind::CapacitorCode, *farads, percent, {}});
+                MarkingReading reading{
+                    PartKind::Capacitor, MarkingKind::CapacitorCode, *farads, {}, {}};
+                if (cap.reading->tolerance) {
+                    reading.tolerancePercent = cap.reading->tolerance->percent;
+                    reading.toleranceLetter = cap.reading->tolerance->letter;
+                }
+                addReading(out.readings, std::move(reading));
             }
         if (const TwoCharacterResult two = readTwoCharacterCode(text); two.reading)
             if (const auto farads = multiply(two.reading->picofarads, kPico))
@@ -131,10 +133,12 @@ MarkingReadings readMarking(std::string_view text, std::optional<PartKind> kind)
     for (const PartKind part : {PartKind::Resistor, PartKind::Capacitor, PartKind::Inductor})
         if (wanted(kind, part))
             if (const PartValueResult r = readPartValue(text, part); r.reading) {
-                std::optional<Decimal> percent;
-                if (r.reading->tolerance)
-                    percent = r.reading->tolerance->percent;
-                addReading(out.readings, {part, MarkingKind::Value, r.reading->value, percent, {}});
+                MarkingReading reading{part, MarkingKind::Value, r.reading->value, {}, {}};
+                if (r.reading->tolerance) {
+                    reading.tolerancePercent = r.reading->tolerance->percent;
+                    reading.toleranceLetter = r.reading->tolerance->letter;
+                }
+                addReading(out.readings, std::move(reading));
             }
 
     if (out.readings.empty()) {

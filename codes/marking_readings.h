@@ -34,6 +34,7 @@ struct MarkingReading {
     std::optional<Decimal> tolerancePercent;
     std::optional<BandReading> bands;  // read from colours: the bands in reading order
     std::optional<Decimal> volts = {}; // a tantalum or electrolytic part's rated voltage
+    char toleranceLetter = 0;          // the letter as marked: 'J' of "4n7J" and "472J"
 };
 
 struct MarkingReadings {

@@ -94,13 +94,16 @@ SmdCodes smdCodesFor(const Decimal &ohms) {
     return codes;
 }
 
-CodeFor capacitorCodeFor(const Decimal &picofarads) {
-    auto code = [](const Decimal &v) -> std::optional<std::string> {
+CodeFor capacitorCodeFor(const Decimal &picofarads, char toleranceLetter) {
+    auto code = [toleranceLetter](const Decimal &v) -> std::optional<std::string> {
         const int zeros = v.magnitude() - 1;
         if (v.isZero() || v.exponent < zeros || zeros < -2 || zeros > 6)
             return std::nullopt;
         const char last = zeros == -2 ? '8' : zeros == -1 ? '9' : static_cast<char>('0' + zeros);
-        return digitsOf(v, -zeros, 2) + last;
+        std::string c = digitsOf(v, -zeros, 2) + last;
+        if (toleranceLetter)
+            c += toleranceLetter;
+        return c;
     };
     if (const auto c = code(picofarads))
         return {*c, std::nullopt, {}};

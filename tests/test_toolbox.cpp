@@ -129,7 +129,7 @@ private slots:
             << "104K"
             << "Kondansatör (kondansatör kodu): 100 nF ± %10 · E3, E6, E12, E24, E48, E96, E192 "
                "serisi"
-            << QStringList{none, none, none, "104"} << QStringList{"", ""};
+            << QStringList{none, none, none, "104K"} << QStringList{"", ""};
         QTest::newRow("value beside a capacitor code of 2,2 µF")
             << "Her biri"
             << "2u2"
@@ -179,6 +179,17 @@ private slots:
             << "n47"
             << "Kondansatör (kondansatör kodu): 470 pF · E3, E6, E12, E24, E192 serisi"
             << QStringList{none, none, none, "471"} << QStringList{"", ""};
+        QTest::newRow("a capacitor's tolerance letter follows its code")
+            << "Kondansatör"
+            << "4n7J"
+            << "Kondansatör (kondansatör kodu): 4,7 nF ± %5 · E3, E6, E12, E24, E192 serisi"
+            << QStringList{none, none, none, "472J"} << QStringList{"", ""};
+        QTest::newRow("a capacitance no code carries: the nearest, in farads")
+            << "Kondansatör"
+            << "4,75n"
+            << "Kondansatör (kondansatör kodu): 4,75 nF · E96, E192 serisi"
+            << QStringList{none, none, none, QString::fromUtf8("yok; en yakın 4,7 nF: 472")}
+            << QStringList{"", ""};
         QTest::newRow("a resistor has no dielectric")
             << "Direnç"
             << "X7R" << QString::fromUtf8("\"X7R\": okunamayan işaret")

@@ -61,13 +61,15 @@ QString readingLine(const codes::MarkingReading &r) {
     return line + QStringLiteral(" · ") + seriesText(r.value);
 }
 
-// The code that carries the value, or the nearest value one carries.
-QString codeText(const codes::CodeFor &c, PartKind kind) {
+// The code that carries the value, or the nearest value one carries. Capacitor codes count in
+// picofarads (unitExponent -12), the rest in the part's own unit.
+QString codeText(const codes::CodeFor &c, PartKind kind, int unitExponent = 0) {
     if (!c.code.empty())
         return qs(c.code);
     if (c.nearest)
-        return QString::fromUtf8("yok; en yakın ") + qs(codes::partValueText(*c.nearest, kind)) +
-               QStringLiteral(": ") + qs(c.nearestCode);
+        if (const auto nearest = codes::multiply(*c.nearest, codes::Decimal{1, unitExponent}))
+            return QString::fromUtf8("yok; en yakın ") + qs(codes::partValueText(*nearest, kind)) +
+                   QStringLiteral(": ") + qs(c.nearestCode);
     return QString::fromUtf8(kNone);
 }
 
@@ -212,8 +214,9 @@ void CodesPage::showReadings() {
         }
         case PartKind::Capacitor:
             if (const auto pf = codes::multiply(first.value, codes::Decimal{1, 12})) {
-                cap = codeText(codes::capacitorCodeFor(*pf), first.part);
-                two = codeText(codes::twoCharacterCodeFor(*pf), first.part);
+                cap =
+                    codeText(codes::capacitorCodeFor(*pf, first.toleranceLetter), first.part, -12);
+                two = codeText(codes::twoCharacterCodeFor(*pf), first.part, -12);
             }
             break;
         case PartKind::Inductor:

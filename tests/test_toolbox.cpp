@@ -305,21 +305,42 @@ private slots:
                  qPrintable(said.at(0).at(0).toString()));
     }
 
-    // Started on the page last used, the window does not tell the answer Kodlar restored while
-    // it was the page on display for a moment.
-    void startOnLastPageSaysNothingOfKodlar() {
+    // The answers of the inputs restored at start are on screen, not news: nothing is said until
+    // the user acts, whichever page the window starts on; Kodlar's restored answer is not told
+    // either when another page was the last one used.
+    void restoredAnswersAreNotNews_data() {
+        QTest::addColumn<int>("lastPage");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("Kodlar") << 0 << "codesPage/marking"
+                                << "4k7";
+        QTest::newRow("Birleşim, answered off the window's thread")
+            << 1 << "combinationsPage/target"
+            << "9k";
+        QTest::newRow("Kodlar restored behind Bölücü") << 2 << "codesPage/marking"
+                                                       << "4k7";
+    }
+    void restoredAnswersAreNotNews() {
+        QFETCH(int, lastPage);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
         {
             QSettings settings;
-            settings.setValue("window/lastPage", 2);
-            settings.setValue("codesPage/marking", "4k7");
+            settings.setValue("window/lastPage", lastPage);
+            settings.setValue(key, value);
         }
         auto &window = open();
         QSignalSpy said(&window, &toolbox::ToolsWindow::announced);
-        QCOMPARE(get<QTabWidget>("pages")->currentWidget()->objectName(), "dividerPage");
-        QCOMPARE(get<QLineEdit>("markingEdit")->text(), "4k7");
-        QVERIFY(!get<QTimer>("settleTimer")->isActive());
-        QTest::qWait(kPastPauseMs);
+        QCOMPARE(get<QTabWidget>("pages")->currentIndex(), lastPage);
+        QTest::qWait(kPastPauseMs + 500);
         QCOMPARE(said.count(), 0);
+        if (lastPage != 0)
+            return;
+        // The first key is the user's: what it brings is told.
+        QTest::keyClick(get<QLineEdit>("markingEdit"), Qt::Key_Backspace);
+        QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 2000);
+        QVERIFY2(said.at(0).at(0).toString().startsWith(QString::fromUtf8("Direnç (değer): 4 kΩ")),
+                 qPrintable(said.at(0).at(0).toString()));
     }
 
     // Ctrl+Tab and Ctrl+PageDown go on, Ctrl+Shift+Tab and Ctrl+PageUp back, round the ends,

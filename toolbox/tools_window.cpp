@@ -107,6 +107,7 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
         resize(900, 620);
     // The settings are written on every change of page too, so a crash keeps the last one.
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { saveSettings(); });
+    qApp->installEventFilter(this);
 }
 
 ToolsWindow::~ToolsWindow() = default;
@@ -118,12 +119,17 @@ void ToolsWindow::addPage(ToolPage *page, const QString &title) {
     widgets::setAccessibleRole(page, QAccessible::Grouping);
     // Only the page on display speaks: restoring the others' inputs at start says nothing.
     connect(page, &ToolPage::answerChanged, this, [this, page](const QString &text) {
-        if (m_pages->currentWidget() == page)
+        if (m_pages->currentWidget() != page)
+            return;
+        if (m_userActed)
             m_announcements->readingChanged(text);
+        else
+            m_announcements->forget(text);
     });
 }
 
 bool ToolsWindow::openPartsList(const QString &path) {
+    userActed();
     m_pages->setCurrentWidget(m_partsList);
     return m_partsList->openFile(path);
 }
@@ -137,6 +143,29 @@ void ToolsWindow::saveSettings() const {
         static_cast<const ToolPage *>(m_pages->widget(i))->saveInputs(settings);
         settings.endGroup();
     }
+}
+
+bool ToolsWindow::eventFilter(QObject *watched, QEvent *event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::Drop:
+        userActed();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ToolsWindow::userActed() {
+    if (m_userActed)
+        return;
+    m_userActed = true;
+    qApp->removeEventFilter(this);
 }
 
 void ToolsWindow::closeEvent(QCloseEvent *event) {

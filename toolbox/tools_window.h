@@ -35,16 +35,21 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void addPage(ToolPage *page, const QString &title);
     void saveSettings() const;
     void showAbout();
+    void userActed();
 
     QTabWidget *m_pages = nullptr; // pages
     PartsListPage *m_partsList = nullptr;
     QDialog *m_about = nullptr; // aboutBox, built when first asked for
     widgets::Announcements *m_announcements = nullptr;
+    // Until the first key, click or opened file, the answers on display are those of the inputs
+    // restored at start: already on screen, not news to announce.
+    bool m_userActed = false;
 };
 
 } // namespace toolbox

@@ -40,11 +40,12 @@ protected:
         a.human += "\n";
     }
 
+    // A value with its unit letter (4u7, 47n), or a bare number of microhenries.
     void encode(std::string_view input, Answer &a) const override {
-        const codes::PartValueResult r = codes::readPartValue(input, codes::PartKind::Inductor);
-        if (!r.reading)
+        const codes::EncodeResult r = codes::valueToEncode(input, codes::PartKind::Inductor);
+        if (!r.value)
             return a.fail(input, r.error);
-        const Decimal &henries = r.reading->value;
+        const Decimal &henries = *r.value;
         const codes::CodeFor c = codes::inductorCodeFor(henries);
         const Decimal uh = *multiply(henries, Decimal{1, 6});
         a.json.text("input", input).number("microhenries", uh);

@@ -215,22 +215,33 @@ std::string_view kindWord(PartKind kind) {
     return {};
 }
 
-PicofaradsResult picofaradsToEncode(std::string_view text) {
-    std::optional<Decimal> pf;
+EncodeResult valueToEncode(std::string_view text, PartKind kind) {
+    std::optional<Decimal> value;
     char letter = 0;
     if (!text.empty() && text.find_first_not_of("0123456789,.") == std::string_view::npos) {
-        pf = readValue(text);
+        const int codeUnit = kind == PartKind::Capacitor  ? -12
+                             : kind == PartKind::Inductor ? -6
+                                                          : 0;
+        if (const auto number = readValue(text))
+            value = multiply(*number, Decimal{1, codeUnit});
     } else {
-        const PartValueResult r = readPartValue(text, PartKind::Capacitor);
+        const PartValueResult r = readPartValue(text, kind);
         if (!r.reading)
             return {std::nullopt, r.error};
-        pf = multiply(r.reading->value, Decimal{1, 12});
+        value = r.reading->value;
         if (r.reading->tolerance)
             letter = r.reading->tolerance->letter;
     }
-    if (!pf || pf->isZero())
+    if (!value || value->isZero())
         return {std::nullopt, message({quoted(text), ": okunamayan değer"})};
-    return {pf, {}, letter};
+    return {value, {}, letter};
+}
+
+PicofaradsResult picofaradsToEncode(std::string_view text) {
+    const EncodeResult r = valueToEncode(text, PartKind::Capacitor);
+    if (!r.value)
+        return {std::nullopt, r.error};
+    return {multiply(*r.value, Decimal{1, 12}), {}, r.toleranceLetter};
 }
 
 std::string_view unitOf(PartKind kind) {

@@ -41,10 +41,19 @@ struct PartValueResult {
 
 PartValueResult readPartValue(std::string_view text, PartKind kind);
 
-// A capacitance to be written as a code, in picofarads. A bare number is picofarads here ("4700"),
-// as a code would be no value to encode; anything else is read by readPartValue. error says why
-// not, naming the text; zero has no code. A tolerance letter typed with the value ("4n7J") is
+// A value to be written as a code, in the kind's unit (ohms, farads, henries). A bare number is in
+// the unit the kind's codes count in here: picofarads ("4700"), microhenries ("100" is 100 µH),
+// ohms, as a code would be no value to encode; anything else is read by readPartValue. error says
+// why not, naming the text; zero has no code. A tolerance letter typed with the value ("4n7J") is
 // kept, to be printed after the code.
+struct EncodeResult {
+    std::optional<Decimal> value;
+    std::string error;
+    char toleranceLetter = 0;
+};
+EncodeResult valueToEncode(std::string_view text, PartKind kind);
+
+// valueToEncode of a capacitor, in picofarads.
 struct PicofaradsResult {
     std::optional<Decimal> picofarads;
     std::string error;

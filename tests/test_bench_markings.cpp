@@ -716,6 +716,15 @@ private slots:
         QTest::newRow("smdbobin --kodla 47 nH [ctc]")
             << QStringList{"smdbobin", "--json", "--kodla", "47n"}
             << json("{'input': '47n', 'microhenries': 0.047, 'code': '47N'}\n") << 0;
+        // A bare number to encode is microhenries, as the code counts: never read as a code.
+        QTest::newRow("smdbobin --kodla, bare three digits")
+            << QStringList{"smdbobin", "--json", "--kodla", "100"}
+            << json("{'input': '100', 'microhenries': 100, 'code': '101'}\n") << 0;
+        QTest::newRow("smdbobin --kodla, bare with a comma")
+            << QStringList{"smdbobin", "--json", "--kodla", "4,7"}
+            << json("{'input': '4,7', 'microhenries': 4.7, 'code': '4R7'}\n") << 0;
+        QTest::newRow("smdbobin --kodla, zero")
+            << QStringList{"smdbobin", "--kodla", "0"} << "" << 1;
         QTest::newRow("smdbobin with a tolerance letter")
             << QStringList{"smdbobin", "--json", "100K"}
             << json("{'input': '100K', 'microhenries': 10, 'tolerance_percent': 10}\n") << 0;

@@ -723,6 +723,9 @@ private slots:
         QTest::newRow("smdbobin --kodla, bare with a comma")
             << QStringList{"smdbobin", "--json", "--kodla", "4,7"}
             << json("{'input': '4,7', 'microhenries': 4.7, 'code': '4R7'}\n") << 0;
+        QTest::newRow("smdbobin --kodla keeps the tolerance letter typed")
+            << QStringList{"smdbobin", "--json", "--kodla", "10uK"}
+            << json("{'input': '10uK', 'microhenries': 10, 'code': '100K'}\n") << 0;
         QTest::newRow("smdbobin --kodla, zero")
             << QStringList{"smdbobin", "--kodla", "0"} << "" << 1;
         QTest::newRow("smdbobin with a tolerance letter")

@@ -220,7 +220,7 @@ void CodesPage::showReadings() {
             }
             break;
         case PartKind::Inductor:
-            coil = codeText(codes::inductorCodeFor(first.value), first.part);
+            coil = codeText(codes::inductorCodeFor(first.value, first.toleranceLetter), first.part);
             bandsOf(4, fourBands, fourNames);
             break;
         }

@@ -60,6 +60,9 @@ CodeFor resistorCodeFor(const Decimal &v, int sig) {
     Decimal nearest = onGrid(v, top - sig + 1);
     if (nearest.magnitude() > sig - 1 + 9) // past "999" x 10^9: the largest
         nearest = *Decimal::of(powerOfTen(sig) - 1, 9);
+    // A milliohm shunt rounded to "000" would be marked as a zero-ohm link.
+    if (nearest.isZero())
+        return {};
     return {{}, nearest, resistorCode(nearest, sig).value_or("")};
 }
 
@@ -87,9 +90,17 @@ SmdCodes smdCodesFor(const Decimal &ohms) {
     if (const auto code = eia96Code(ohms)) {
         codes.eia96.code = *code;
     } else if (!ohms.isZero()) {
-        const Nearest n = nearestIn(*seriesNamed("E96"), ohms);
-        codes.eia96.nearest = n.nearest;
-        codes.eia96.nearestCode = eia96Code(n.nearest).value_or("");
+        // The codes run from 01Z (100 mΩ) to 96F (97,6 MΩ): just past an end that code is the
+        // nearest, farther off there is none.
+        Decimal nearest = nearestIn(*seriesNamed("E96"), ohms).nearest;
+        if (nearest == Decimal{976, -4})
+            nearest = Decimal{1, -1};
+        else if (nearest == Decimal{1, 8})
+            nearest = Decimal{976, 5};
+        if (const auto nearestCode = eia96Code(nearest)) {
+            codes.eia96.nearest = nearest;
+            codes.eia96.nearestCode = *nearestCode;
+        }
     }
     return codes;
 }

@@ -25,7 +25,8 @@ struct SmdCodes {
     CodeFor fourDigit;  // "4701", "47R5"
     CodeFor eia96;      // "01C"
 };
-// For a value in ohms, zero or above.
+// For a value in ohms, zero or above. A code that comes nowhere near the value offers no nearest:
+// a milliohm shunt is never "000", the zero-ohm link.
 SmdCodes smdCodesFor(const Decimal &ohms);
 
 // The three-digit capacitor code for a value in picofarads above zero: two digits and the

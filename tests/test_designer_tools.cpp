@@ -537,14 +537,23 @@ private slots:
 
     void smdCodes_data() {
         QTest::addColumn<QString>("ohms");
-        QTest::addColumn<QStringList>("codes"); // three-digit, four-digit, EIA-96; "~" nearest
+        // three-digit, four-digit, EIA-96; "~" the nearest, empty: none
+        QTest::addColumn<QStringList>("codes");
         QTest::newRow("4k7") << "4k7" << QStringList{"472", "4701", "~66B"};
         QTest::newRow("10k") << "10k" << QStringList{"103", "1002", "01C"};
         QTest::newRow("12k4") << "12k4" << QStringList{"~123", "1242", "10C"};
         QTest::newRow("4R7") << "4R7" << QStringList{"4R7", "4R70", "~66Y"};
         QTest::newRow("47R5") << "47R5" << QStringList{"~470", "47R5", "66X"};
-        QTest::newRow("R05") << "0,05" << QStringList{"R05", "R050", "~"};
+        QTest::newRow("R05: below every EIA-96 code") << "0,05" << QStringList{"R05", "R050", ""};
         QTest::newRow("R10") << "0,1" << QStringList{"R10", "R100", "01Z"};
+        QTest::newRow("97 mΩ: 01Z just above") << "0,097" << QStringList{"~R10", "R097", "~01Z"};
+        QTest::newRow("98,9 MΩ: 96F just below")
+            << "98900000" << QStringList{"~996", "9895", "~96F"};
+        QTest::newRow("150 MΩ: above every EIA-96 code")
+            << "150000000" << QStringList{"157", "1506", ""};
+        QTest::newRow("4,7 mΩ shunt: never the zero-ohm link")
+            << "0,0047" << QStringList{"", "~R005", ""};
+        QTest::newRow("1 mΩ") << "0,001" << QStringList{"", "R001", ""};
         QTest::newRow("zero ohms") << "0" << QStringList{"000", "0000", ""};
     }
     void smdCodes() {
@@ -553,9 +562,9 @@ private slots:
         const SmdCodes c = smdCodesFor(value(ohms.toUtf8().constData()));
         QStringList got;
         for (const CodeFor *f : {&c.threeDigit, &c.fourDigit, &c.eia96})
-            got << (f->code.empty() ? QStringLiteral("~") + qs(f->nearestCode) : qs(f->code));
-        if (ohms == QLatin1String("0"))
-            got.last() = QString();
+            got << (!f->code.empty() ? qs(f->code)
+                    : f->nearest     ? QStringLiteral("~") + qs(f->nearestCode)
+                                     : QString());
         QCOMPARE(got, codes);
     }
 

@@ -16,6 +16,10 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isPoint(char c) { return c == ',' || c == '.'; }
 
+// A capacitor's bare decimal, read or to be encoded: "0,1" is µF on most drawings.
+constexpr std::string_view kBareCapacitorDecimal =
+    "birimi olmayan sayı; birimiyle yazın (0,1u, 4,7n)";
+
 // Stand for the units once their spellings are read: Ω, and "farad" (never the ±1 % letter F).
 constexpr char kOhm = '\x01';
 constexpr char kFarad = '\x02';
@@ -219,6 +223,10 @@ EncodeResult valueToEncode(std::string_view text, PartKind kind) {
     std::optional<Decimal> value;
     char letter = 0;
     if (!text.empty() && text.find_first_not_of("0123456789,.") == std::string_view::npos) {
+        // "0,1" on a capacitor is 0,1 µF far more often than 0,1 pF: the unit is asked for, as
+        // when reading.
+        if (kind == PartKind::Capacitor && text.find_first_of(",.") != std::string_view::npos)
+            return {std::nullopt, message({quoted(text), ": ", kBareCapacitorDecimal})};
         const int codeUnit = kind == PartKind::Capacitor  ? -12
                              : kind == PartKind::Inductor ? -6
                                                           : 0;
@@ -383,7 +391,7 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
     } else {
         if (!letter && !unit && kind != PartKind::Resistor)
             return refuse(kind == PartKind::Capacitor
-                              ? "birimi olmayan sayı; birimiyle yazın (0,1u, 4,7n)"
+                              ? kBareCapacitorDecimal
                               : "birimi olmayan sayı; birimiyle yazın (0,1m, 4,7u)");
         if (number.front() == '.')
             number.insert(number.begin(), '0');

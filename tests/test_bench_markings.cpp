@@ -760,10 +760,15 @@ private slots:
                  QStringLiteral("Y5V: sınıf 2 seramik\n  -30 °C ile +85 °C arasında kapasite "
                                 "değişimi +%22 / -%82\n"));
         // Both code writers read a value alike, and say the reader's reason when they cannot.
-        for (const char *form : {"smdkond", "kondansator"})
+        for (const char *form : {"smdkond", "kondansator"}) {
             QCOMPARE(run({form, "--kodla", "1F"}).err,
                      QString::fromUtf8("vakro-kod: \"1F\": belirsiz: farad için 1 F ya da 1F0, kod "
                                        "için 1pF F yazın\n"));
+            // A bare whole number is picofarads, but "0,1" on a drawing is 0,1 µF: never 0,1 pF.
+            QCOMPARE(run({form, "--kodla", "0,1"}).err,
+                     QString::fromUtf8("vakro-kod: \"0,1\": birimi olmayan sayı; birimiyle yazın "
+                                       "(0,1u, 4,7n)\n"));
+        }
         QCOMPARE(run({"tantal", "B475"}).err,
                  QStringLiteral("vakro-kod: \"B475\": \"B\" gerilim harfi değil (e G J A C D E V "
                                 "H)\n"));

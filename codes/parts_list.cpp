@@ -141,6 +141,7 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
     std::string joined;
     bool grouped = false;
     std::string why;
+    std::string_view bareCapacitor; // "47", "470": a code in pF, or µF on an electrolytic
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view w = words[i];
         const std::string_view next = i + 1 < words.size() ? words[i + 1] : std::string_view{};
@@ -194,6 +195,9 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
             if (!read && !unitNext && !grouped) {
                 PartValueResult r = readPartValue(w, *kind);
                 read = r.reading;
+                if (read && *kind == PartKind::Capacitor && allDigits(w) &&
+                    (w.size() <= 2 || w.back() == '0'))
+                    bareCapacitor = w;
                 // The reader's own reason for the first number not read ("4700" has no unit).
                 if (!read && why.empty() && std::ranges::any_of(w, isDigit))
                     why = std::move(r.error);
@@ -208,6 +212,14 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
             }
         }
         p.notes.emplace_back(w);
+    }
+    // "47 16V" is how electrolytics are marked, 47 µF as the tantal form reads it; the code
+    // reading (47 pF) is as likely, so neither is taken. "104 50V" is a code alone.
+    if (!bareCapacitor.empty() && !p.voltage.empty()) {
+        why = message({"belirsiz: gerilimle yazılınca ", bareCapacitor,
+                       " µF de olabilir, kod olarak ", prefixedText(*p.value, "F"),
+                       " de; birimiyle yazın"});
+        p.value.reset();
     }
     if (kind && !p.value) {
         // The reason without the reader's quoting of the word: the line quotes the field.

@@ -476,6 +476,14 @@ private slots:
             << "C8 1F 5.5V" << 1 << "C8: \"1F 5.5V\": belirsiz";
         QTest::newRow("C 4700 says why") << "C22 4700" << 1 << "birimi olmayan sayı";
         QTest::newRow("C 104 K is a code") << "C1 104 K" << 0 << "C1: 100 nF ± %10";
+        // Electrolytics are marked "47 16V" for 47 µF: never taken for the code 47 pF.
+        QTest::newRow("C 47 16V: µF or a code")
+            << "C1 47 16V" << 1
+            << "belirsiz: gerilimle yazılınca 47 µF de olabilir, kod olarak 47 pF de";
+        QTest::newRow("C 470 10V: 470 µF or the code for 47 pF")
+            << "C1 470 10V" << 1 << "470 µF de olabilir, kod olarak 47 pF de";
+        QTest::newRow("C 104 50V is a code with its voltage")
+            << "C1 104 50V" << 0 << "C1: 100 nF (50V) — standart";
     }
     void partsListVerdicts() {
         QFETCH(QString, line);

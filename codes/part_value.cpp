@@ -175,7 +175,7 @@ KindRange rangeOf(PartKind kind) {
     case PartKind::Resistor:
         return {Decimal{1, -6}, Decimal{1, 12}, true}; // 1 µΩ shunts to 1 TΩ
     case PartKind::Capacitor:
-        return {Decimal{1, -14}, Decimal{1, 4}, false}; // 0,01 pF to 10 kF supercapacitors
+        return {Decimal{1, -15}, Decimal{1, 4}, false}; // 1 fF to 10 kF supercapacitors
     case PartKind::Inductor:
         return {Decimal{1, -11}, Decimal{1, 3}, false}; // 0,01 nH to 1 kH
     }
@@ -330,6 +330,12 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
         scale = 6;
         letter = true;
         i += 3;
+    } else if (kind == PartKind::Capacitor && i + 1 < s.size() && s[i] == 'f' &&
+               (s[i + 1] == 'F' || s[i + 1] == kFarad)) {
+        // "100fF" is femtofarads; f alone is the farad ("1f").
+        scale = -15;
+        letter = prefix = true;
+        ++i;
     } else if (i < s.size()) {
         if (const auto l = scaleLetter(kind, s[i])) {
             const bool digitsFollow = i + 1 < s.size() && isDigit(s[i + 1]);

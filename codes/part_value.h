@@ -4,6 +4,7 @@
 // ±10 % as an inductor code ("100K") and 104 kΩ on a resistor. Notations read (examples are the
 // kind's own):
 //   SI prefixes with or without the unit   4,7k  4.7 kΩ  10 kOhm  1meg  100nF  0,1µF  10uH  470m
+//                                          100fF (f before F is femto, alone the farad: 1f)
 //   IEC 60062 letter code, letter = point  4K7  R47  330R  4L7 (mΩ)  2G2  1T  4n7  4µ7  4m7  1F0
 //   a tolerance letter right after         4K7J  4K7 J  47KF  2R2B  104K  4n7J  100nFK
 //   EIA-198 three-digit capacitor code     104 (100 nF)  479 (4,7 pF)  47 (pF)

@@ -99,6 +99,9 @@ private slots:
         QTest::newRow("C 1 Farad") << "1 Farad" << C << "1";
         QTest::newRow("C 1f lower case farad") << "1f" << C << "1";
         QTest::newRow("C 1 F set apart is a farad") << "1 F" << C << "1";
+        QTest::newRow("C 100fF is femtofarads, no 100 F at ±1 %")
+            << "100fF" << C << "0.0000000000001";
+        QTest::newRow("C 500 fF apart") << "500 fF" << C << "0.0000000000005";
         QTest::newRow("C 1F is ambiguous: a farad or 1 pF at ±1 %") << "1F" << C << "!belirsiz";
         QTest::newRow("C 1pF F") << "1pF F" << C << "0.000000000001 F 1";
         QTest::newRow("C 2R2B below 10 pF absolute")

@@ -141,7 +141,7 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
     std::string joined;
     bool grouped = false;
     std::string why;
-    std::string_view bareCapacitor; // "47", "470": a code in pF, or µF on an electrolytic
+    std::string_view bareCode; // "47", "470": read as a code, though a number as written too
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string_view w = words[i];
         const std::string_view next = i + 1 < words.size() ? words[i + 1] : std::string_view{};
@@ -195,9 +195,9 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
             if (!read && !unitNext && !grouped) {
                 PartValueResult r = readPartValue(w, *kind);
                 read = r.reading;
-                if (read && *kind == PartKind::Capacitor && allDigits(w) &&
+                if (read && *kind != PartKind::Resistor && allDigits(w) &&
                     (w.size() <= 2 || w.back() == '0'))
-                    bareCapacitor = w;
+                    bareCode = w;
                 // The reader's own reason for the first number not read ("4700" has no unit).
                 if (!read && why.empty() && std::ranges::any_of(w, isDigit))
                     why = std::move(r.error);
@@ -213,13 +213,22 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
         }
         p.notes.emplace_back(w);
     }
-    // "47 16V" is how electrolytics are marked, 47 µF as the tantal form reads it; the code
-    // reading (47 pF) is as likely, so neither is taken. "104 50V" is a code alone.
-    if (!bareCapacitor.empty() && !p.voltage.empty()) {
-        why = message({"belirsiz: gerilimle yazılınca ", bareCapacitor,
-                       " µF de olabilir, kod olarak ", prefixedText(*p.value, "F"),
-                       " de; birimiyle yazın"});
-        p.value.reset();
+    // A list's "470" is 470 pF (or 470 µH) as often as the code for 47, and "47 16V" is how
+    // electrolytics are marked for 47 µF, as the tantal form reads it: neither reading is taken.
+    // "104" and "104 50V" are codes alone, and "47" is 47 pF either way.
+    if (!bareCode.empty()) {
+        const bool capacitor = *kind == PartKind::Capacitor;
+        const bool volts = capacitor && !p.voltage.empty();
+        if (volts || bareCode.size() == 3) {
+            why =
+                message({"belirsiz: ", volts ? "gerilimle yazılınca " : "yazıldığı gibi ", bareCode,
+                         volts       ? " µF"
+                         : capacitor ? " pF"
+                                     : " µH",
+                         " de olabilir, kod olarak ", prefixedText(*p.value, unitOf(*kind)),
+                         " de; birimiyle yazın"});
+            p.value.reset();
+        }
     }
     if (kind && !p.value) {
         // The reason without the reader's quoting of the word: the line quotes the field.

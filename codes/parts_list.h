@@ -36,8 +36,9 @@ struct PartLine {
 
 // The value field of one part: "100nF 0603 X7R 10% 25V", "10uF/16V", "10 kOhm 1%". The value is
 // the first word that reads as one for the kind; a tolerance ("5%", "%5", "±1%"), a voltage
-// ("25V", "6V3") and a case size ("0603": never 603 of anything) are read apart from it. A
-// capacitor's bare "47" or "470" beside a voltage is µF or a code in pF: refused, naming both.
+// ("25V", "6V3") and a case size ("0603": never 603 of anything) are read apart from it. A bare
+// "470" on a capacitor or an inductor, and a capacitor's bare "47" beside a voltage, are a code or
+// the number as written: refused, naming both.
 PartLine readValueField(std::string_view field, std::optional<PartKind> kind);
 
 // The kind a reference names: R, C or L followed by its number ("R12", "C3"); none otherwise.

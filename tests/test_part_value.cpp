@@ -487,6 +487,12 @@ private slots:
             << "C1 470 10V" << 1 << "470 µF de olabilir, kod olarak 47 pF de";
         QTest::newRow("C 104 50V is a code with its voltage")
             << "C1 104 50V" << 0 << "C1: 100 nF (50V) — standart";
+        // A list's "470" is 470 pF as often as the code for 47 pF; "221" is only a code.
+        QTest::newRow("C 470 alone: 470 pF or the code for 47 pF")
+            << "C1 470" << 1 << "belirsiz: yazıldığı gibi 470 pF de olabilir, kod olarak 47 pF de";
+        QTest::newRow("C 221 is a code") << "C1 221" << 0 << "C1: 220 pF — standart";
+        QTest::newRow("L 220: 220 µH or the code for 22 µH")
+            << "L1 220" << 1 << "yazıldığı gibi 220 µH de olabilir, kod olarak 22 µH de";
     }
     void partsListVerdicts() {
         QFETCH(QString, line);

@@ -317,11 +317,15 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
             number += s[i];
     };
     readDigits();
+    // "4.700" or "4,700": thousands apart in one country's writing, three decimals in another's.
+    bool grouped = false;
     if (i < s.size() && isPoint(s[i])) {
+        const std::size_t whole = digitCount;
         point = true;
         number += '.';
         ++i;
         readDigits();
+        grouped = whole >= 1 && whole <= 3 && number.front() != '0' && digitCount - whole == 3;
     }
     int scale = 0;
     bool letter = false, unitNeeded = false, prefix = false;
@@ -382,6 +386,18 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
         return refuse(notUnderstood());
     if (i != s.size())
         return refuse(notUnderstood());
+    // No one groups the thousands of kilo- or milliohms, but "4,700 pF" and "1.000 Ω" are.
+    if (grouped && !(kind == PartKind::Resistor && scale != 0)) {
+        std::string whole = number, decimal = number;
+        whole.erase(whole.find('.'), 1);
+        while (decimal.back() == '0')
+            decimal.pop_back();
+        if (decimal.back() == '.')
+            decimal.pop_back();
+        std::ranges::replace(decimal, '.', ',');
+        return refuse(message({"belirsiz: binlik ayırıcıyla ", whole, ", ondalık olarak ", decimal,
+                               " olabilir; ", whole, " ya da ", decimal, " yazın"}));
+    }
 
     std::optional<Decimal> value;
     const bool bare = !letter && !unit && !point;

@@ -10,7 +10,8 @@
 //   EIA-198 three-digit capacitor code     104 (100 nF)  479 (4,7 pF)  47 (pF)
 //   inductor codes in µH                   101 (100 µH)  100K (10 µH ±10 %)  4R7  47N (nH)
 // Ω is the Greek capital omega or the ohm sign, µ the micro sign, the Greek mu or u; blanks between
-// a number and its letters are allowed. A value no part of the kind can have is refused.
+// a number and its letters are allowed. A value no part of the kind can have is refused, as is
+// one whose point has three digits after it ("4.700", "4,700 pF": grouped thousands to some).
 #pragma once
 
 #include "decimal.h"

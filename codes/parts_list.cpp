@@ -186,8 +186,11 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
             }
             if (unitNext && !read) {
                 joined = message({w, " ", next});
-                if ((read = readPartValue(joined, *kind).reading))
+                PartValueResult r = readPartValue(joined, *kind);
+                if ((read = r.reading))
                     ++i;
+                else if (why.empty()) // "4,700 pF": the reader's reason
+                    why = std::move(r.error);
             }
             // "1 000": thousands grouped, never 1 and then 0 Ω.
             if (plainNumber(w) && next.size() == 3 && allDigits(next))

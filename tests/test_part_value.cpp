@@ -139,6 +139,14 @@ private slots:
         QTest::newRow("R two letters") << "4k7k" << R << "!okunamadı";
         QTest::newRow("R unknown tolerance letter") << "4K7X" << R << "!bilinmeyen tolerans harfi";
         QTest::newRow("R grouped thousands") << "1 000" << R << "!okunamadı";
+        // 4.700 is 4700 where "." groups thousands (as Turkish does) and 4,7 where it is the point.
+        QTest::newRow("R 4.700 grouped or three decimals")
+            << "4.700" << R << "!belirsiz: binlik ayırıcıyla 4700, ondalık olarak 4,7 olabilir";
+        QTest::newRow("R 1,000 Ω") << "1,000 Ω" << R << "!belirsiz: binlik ayırıcıyla 1000";
+        QTest::newRow("C 4,700 pF as old lists write it")
+            << "4,700 pF" << C << "!belirsiz: binlik ayırıcıyla 4700, ondalık olarak 4,7";
+        QTest::newRow("R 4,750k: kiloohms are never grouped") << "4,750k" << R << "4750";
+        QTest::newRow("C 0,470µF: no group starts with 0") << "0,470µF" << C << "0.00000047";
         QTest::newRow("R sign") << "-5" << R << "!okunamadı";
         QTest::newRow("R above a teraohm") << "10T" << R << "!olanaksız";
         QTest::newRow("R control character") << "4k\x1b"
@@ -491,6 +499,8 @@ private slots:
         QTest::newRow("C 470 alone: 470 pF or the code for 47 pF")
             << "C1 470" << 1 << "belirsiz: yazıldığı gibi 470 pF de olabilir, kod olarak 47 pF de";
         QTest::newRow("C 221 is a code") << "C1 221" << 0 << "C1: 220 pF — standart";
+        QTest::newRow("C 4,700 pF says why")
+            << "C1 4,700 pF" << 1 << "C1: \"4,700 pF\": belirsiz: binlik ayırıcıyla 4700";
         QTest::newRow("L 220: 220 µH or the code for 22 µH")
             << "L1 220" << 1 << "yazıldığı gibi 220 µH de olabilir, kod olarak 22 µH de";
     }

@@ -318,6 +318,8 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
     };
     readDigits();
     // "4.700" or "4,700": thousands apart in one country's writing, three decimals in another's.
+    // A part's value has at most three digits, so its thousands grouped end in 0; "4,705" and
+    // every value written back with its prefix ("1,234 Ω") are decimals alone.
     bool grouped = false;
     if (i < s.size() && isPoint(s[i])) {
         const std::size_t whole = digitCount;
@@ -325,7 +327,8 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
         number += '.';
         ++i;
         readDigits();
-        grouped = whole >= 1 && whole <= 3 && number.front() != '0' && digitCount - whole == 3;
+        grouped = whole >= 1 && whole <= 3 && number.front() != '0' && digitCount - whole == 3 &&
+                  number.back() == '0';
     }
     int scale = 0;
     bool letter = false, unitNeeded = false, prefix = false;

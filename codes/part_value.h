@@ -11,7 +11,8 @@
 //   inductor codes in µH                   101 (100 µH)  100K (10 µH ±10 %)  4R7  47N (nH)
 // Ω is the Greek capital omega or the ohm sign, µ the micro sign, the Greek mu or u; blanks between
 // a number and its letters are allowed. A value no part of the kind can have is refused, as is
-// one whose point has three digits after it ("4.700", "4,700 pF": grouped thousands to some).
+// one whose point has three digits after it ending in 0 ("4.700", "4,700 pF": grouped thousands
+// to some writers).
 #pragma once
 
 #include "decimal.h"

@@ -146,6 +146,8 @@ private slots:
         QTest::newRow("C 4,700 pF as old lists write it")
             << "4,700 pF" << C << "!belirsiz: binlik ayırıcıyla 4700, ondalık olarak 4,7";
         QTest::newRow("R 4,750k: kiloohms are never grouped") << "4,750k" << R << "4750";
+        QTest::newRow("R 1,234 Ω as values are written back: no group ends so")
+            << "1,234 Ω" << R << "1.234";
         QTest::newRow("C 0,470µF: no group starts with 0") << "0,470µF" << C << "0.00000047";
         QTest::newRow("R sign") << "-5" << R << "!okunamadı";
         QTest::newRow("R above a teraohm") << "10T" << R << "!olanaksız";

@@ -20,6 +20,24 @@ bool isPoint(char c) { return c == ',' || c == '.'; }
 constexpr std::string_view kBareCapacitorDecimal =
     "birimi olmayan sayı; birimiyle yazın (0,1u, 4,7n)";
 
+// "4.700" or "4,700": thousands apart in one country's writing, three decimals in another's. A
+// part's value has at most three digits, so its thousands grouped end in 0; "4,705" and every
+// value written back with its prefix ("1,234 Ω") are decimals alone. Why it is refused, or empty.
+std::string groupedThousands(std::string_view number) {
+    const std::size_t point = number.find_first_of(",.");
+    if (point == std::string_view::npos || point < 1 || point > 3 || number.front() == '0' ||
+        number.size() != point + 4 || number.back() != '0')
+        return {};
+    const std::string whole = message({number.substr(0, point), number.substr(point + 1)});
+    std::string_view fraction = number.substr(point + 1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    const std::string decimal =
+        message({number.substr(0, point), fraction.empty() ? "" : ",", fraction});
+    return message({"belirsiz: binlik ayırıcıyla ", whole, ", ondalık olarak ", decimal,
+                    " olabilir; ", whole, " ya da ", decimal, " yazın"});
+}
+
 // Stand for the units once their spellings are read: Ω, and "farad" (never the ±1 % letter F).
 constexpr char kOhm = '\x01';
 constexpr char kFarad = '\x02';
@@ -227,6 +245,8 @@ EncodeResult valueToEncode(std::string_view text, PartKind kind) {
         // when reading.
         if (kind == PartKind::Capacitor && text.find_first_of(",.") != std::string_view::npos)
             return {std::nullopt, message({quoted(text), ": ", kBareCapacitorDecimal})};
+        if (const std::string why = groupedThousands(text); !why.empty())
+            return {std::nullopt, message({quoted(text), ": ", why})};
         const int codeUnit = kind == PartKind::Capacitor  ? -12
                              : kind == PartKind::Inductor ? -6
                                                           : 0;
@@ -317,18 +337,13 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
             number += s[i];
     };
     readDigits();
-    // "4.700" or "4,700": thousands apart in one country's writing, three decimals in another's.
-    // A part's value has at most three digits, so its thousands grouped end in 0; "4,705" and
-    // every value written back with its prefix ("1,234 Ω") are decimals alone.
-    bool grouped = false;
+    std::string grouped;
     if (i < s.size() && isPoint(s[i])) {
-        const std::size_t whole = digitCount;
         point = true;
         number += '.';
         ++i;
         readDigits();
-        grouped = whole >= 1 && whole <= 3 && number.front() != '0' && digitCount - whole == 3 &&
-                  number.back() == '0';
+        grouped = groupedThousands(number);
     }
     int scale = 0;
     bool letter = false, unitNeeded = false, prefix = false;
@@ -390,17 +405,8 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
     if (i != s.size())
         return refuse(notUnderstood());
     // No one groups the thousands of kilo- or milliohms, but "4,700 pF" and "1.000 Ω" are.
-    if (grouped && !(kind == PartKind::Resistor && scale != 0)) {
-        std::string whole = number, decimal = number;
-        whole.erase(whole.find('.'), 1);
-        while (decimal.back() == '0')
-            decimal.pop_back();
-        if (decimal.back() == '.')
-            decimal.pop_back();
-        std::ranges::replace(decimal, '.', ',');
-        return refuse(message({"belirsiz: binlik ayırıcıyla ", whole, ", ondalık olarak ", decimal,
-                               " olabilir; ", whole, " ya da ", decimal, " yazın"}));
-    }
+    if (!grouped.empty() && !(kind == PartKind::Resistor && scale != 0))
+        return refuse(grouped);
 
     std::optional<Decimal> value;
     const bool bare = !letter && !unit && !point;

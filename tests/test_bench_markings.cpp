@@ -726,6 +726,8 @@ private slots:
         QTest::newRow("smdbobin --kodla keeps the tolerance letter typed")
             << QStringList{"smdbobin", "--json", "--kodla", "10uK"}
             << json("{'input': '10uK', 'microhenries': 10, 'code': '100K'}\n") << 0;
+        QTest::newRow("smdbobin --kodla, 1,000 is a thousand to some: asks again")
+            << QStringList{"smdbobin", "--kodla", "1,000"} << "" << 1;
         QTest::newRow("smdbobin --kodla, zero")
             << QStringList{"smdbobin", "--kodla", "0"} << "" << 1;
         QTest::newRow("smdbobin with a tolerance letter")

@@ -167,6 +167,8 @@ std::optional<Decimal> voltsOf(std::string_view text) {
 std::optional<Decimal> printedValue(std::string_view text) {
     std::optional<Decimal> pf;
     if (!text.empty() && text.find_first_not_of("0123456789,.") == std::string_view::npos) {
+        if (!groupedThousands(text).empty()) // "1,000 16V": 1000 µF to some, 1 µF to others
+            return std::nullopt;
         if (const auto uf = readValue(text))
             pf = multiply(*uf, dec(1, 6));
     } else if (const PartValueResult r = readPartValue(text, PartKind::Capacitor); r.reading) {

@@ -20,24 +20,6 @@ bool isPoint(char c) { return c == ',' || c == '.'; }
 constexpr std::string_view kBareCapacitorDecimal =
     "birimi olmayan sayı; birimiyle yazın (0,1u, 4,7n)";
 
-// "4.700" or "4,700": thousands apart in one country's writing, three decimals in another's. A
-// part's value has at most three digits, so its thousands grouped end in 0; "4,705" and every
-// value written back with its prefix ("1,234 Ω") are decimals alone. Why it is refused, or empty.
-std::string groupedThousands(std::string_view number) {
-    const std::size_t point = number.find_first_of(",.");
-    if (point == std::string_view::npos || point < 1 || point > 3 || number.front() == '0' ||
-        number.size() != point + 4 || number.back() != '0')
-        return {};
-    const std::string whole = message({number.substr(0, point), number.substr(point + 1)});
-    std::string_view fraction = number.substr(point + 1);
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.remove_suffix(1);
-    const std::string decimal =
-        message({number.substr(0, point), fraction.empty() ? "" : ",", fraction});
-    return message({"belirsiz: binlik ayırıcıyla ", whole, ", ondalık olarak ", decimal,
-                    " olabilir; ", whole, " ya da ", decimal, " yazın"});
-}
-
 // Stand for the units once their spellings are read: Ω, and "farad" (never the ±1 % letter F).
 constexpr char kOhm = '\x01';
 constexpr char kFarad = '\x02';
@@ -224,6 +206,24 @@ std::optional<Decimal> codeValue(std::string_view digits, PartKind kind, std::st
 }
 
 } // namespace
+
+// A part's value has at most three digits, so its thousands grouped end in 0: "4,705" and every
+// value written back with its prefix ("1,234 Ω") are decimals alone.
+std::string groupedThousands(std::string_view number) {
+    const std::size_t point = number.find_first_of(",.");
+    if (point == std::string_view::npos || point < 1 || point > 3 || number.front() == '0' ||
+        number.size() != point + 4 || number.back() != '0' ||
+        number.find_first_of(",.", point + 1) != std::string_view::npos)
+        return {};
+    const std::string whole = message({number.substr(0, point), number.substr(point + 1)});
+    std::string_view fraction = number.substr(point + 1);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.remove_suffix(1);
+    const std::string decimal =
+        message({number.substr(0, point), fraction.empty() ? "" : ",", fraction});
+    return message({"belirsiz: binlik ayırıcıyla ", whole, ", ondalık olarak ", decimal,
+                    " olabilir; ", whole, " ya da ", decimal, " yazın"});
+}
 
 std::string_view kindWord(PartKind kind) {
     switch (kind) {

@@ -69,6 +69,10 @@ PicofaradsResult picofaradsToEncode(std::string_view text);
 // none. B, C and D are absolute below 10 pF on capacitors, percentages otherwise.
 std::optional<ToleranceMark> toleranceOfLetter(char letter, PartKind kind, const Decimal &value);
 
+// Why a number ("4.700", "4,700") is refused, when its point has three digits after it ending in
+// 0: thousands apart in one country's writing, three decimals in another's; empty otherwise.
+std::string groupedThousands(std::string_view number);
+
 // "direnç", "kondansatör", "bobin": the kind as messages name it.
 std::string_view kindWord(PartKind kind);
 // "Ω", "F", "H".

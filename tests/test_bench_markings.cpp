@@ -699,6 +699,8 @@ private slots:
         QTest::newRow("tantal, value and voltage")
             << QStringList{"tantal", "--json", "47 16V"}
             << json("{'input': '47 16V', 'picofarads': 47000000, 'volts': 16}\n") << 0;
+        QTest::newRow("tantal, 1,000 16V is 1000 µF to some and 1 µF to others")
+            << QStringList{"tantal", "1,000 16V"} << "" << 1;
         QTest::newRow("dielektrik X7R with a value [holystone]")
             << QStringList{"dielektrik", "--json", "100n X7R"}
             << json("{'input': '100n X7R', 'code': 'X7R', 'class': 2, 'lowest_celsius': -55, "

@@ -382,10 +382,11 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
 
     // The unit, then a tolerance letter. On a capacitor a capital F behind a bare whole number is
     // the ±1 % letter of a code ("104F"), behind a prefix or a point the farad, as f is anywhere.
+    // On a resistor R behind a prefix is the ohm, as shunts are listed ("10mR").
     bool unit = false;
     if (i < s.size()) {
         const char c = s[i];
-        unit = (kind == PartKind::Resistor && c == kOhm) ||
+        unit = (kind == PartKind::Resistor && (c == kOhm || (c == 'R' && prefix))) ||
                (kind == PartKind::Capacitor &&
                 (c == kFarad || c == 'f' || (c == 'F' && (letter || point)))) ||
                (kind == PartKind::Inductor && (c == 'H' || c == 'h'));

@@ -64,6 +64,7 @@ private slots:
         QTest::newRow("R 2G2") << "2G2" << R << "2200000000";
         QTest::newRow("R 1T") << "1T" << R << "1000000000000";
         QTest::newRow("R 470m milliohms") << "470m" << R << "0.47";
+        QTest::newRow("R 10mR shunt") << "10mR" << R << "0.01";
         QTest::newRow("R zero-ohm link") << "0" << R << "0";
         QTest::newRow("R 0R") << "0R" << R << "0";
         // The tolerance letter right after the value, or apart from it.

@@ -47,9 +47,8 @@ PartValueResult readPartValue(std::string_view text, PartKind kind);
 // A value to be written as a code, in the kind's unit (ohms, farads, henries). A bare number is in
 // the unit the kind's codes count in here: picofarads ("4700"), microhenries ("100" is 100 µH),
 // ohms, as a code would be no value to encode, but a capacitor's bare decimal ("0,1") is refused;
-// anything else is read by readPartValue. error says
-// why not, naming the text; zero has no code. A tolerance letter typed with the value ("4n7J") is
-// kept, to be printed after the code.
+// anything else is read by readPartValue. error says why not, naming the text; zero has no code.
+// A tolerance letter typed with the value ("4n7J") is kept, to be printed after the code.
 struct EncodeResult {
     std::optional<Decimal> value;
     std::string error;

@@ -66,7 +66,8 @@ protected:
         if (!read.picofarads)
             return a.fail(input, read.error);
         const std::optional<Decimal> &pf = read.picofarads;
-        const codes::CodeFor c = codes::capacitorCodeFor(*pf, read.toleranceLetter);
+        const codes::CodeFor c =
+            codes::withToleranceLetter(codes::capacitorCodeFor(*pf), read.toleranceLetter);
         const std::string value = codes::prefixedText(*multiply(*pf, Decimal{1, -12}), "F");
         a.json.text("input", input).number("picofarads", *pf);
         if (!c.code.empty()) {

@@ -46,7 +46,8 @@ protected:
         if (!r.value)
             return a.fail(input, r.error);
         const Decimal &henries = *r.value;
-        const codes::CodeFor c = codes::inductorCodeFor(henries, r.toleranceLetter);
+        const codes::CodeFor c =
+            codes::withToleranceLetter(codes::inductorCodeFor(henries), r.toleranceLetter);
         const Decimal uh = *multiply(henries, Decimal{1, 6});
         a.json.text("input", input).number("microhenries", uh);
         if (!c.code.empty()) {

@@ -121,7 +121,7 @@ std::optional<std::array<Colour, 3>> militaryValueBandsFor(const Decimal &microh
     return std::nullopt;
 }
 
-CodeFor inductorCodeFor(const Decimal &henries, char toleranceLetter) {
+CodeFor inductorCodeFor(const Decimal &henries) {
     const Decimal nanohenries = *multiply(henries, dec(1, 9));
     const auto code = [](const Decimal &nh) -> std::string {
         const auto f = figuresOf(nh);
@@ -145,13 +145,8 @@ CodeFor inductorCodeFor(const Decimal &henries, char toleranceLetter) {
             return {d1, d2, static_cast<char>('0' + f->power - 5)};
         }
     };
-    const auto lettered = [toleranceLetter](std::string c) {
-        if (!c.empty() && toleranceLetter)
-            c += toleranceLetter;
-        return c;
-    };
     if (std::string c = code(nanohenries); !c.empty())
-        return {lettered(c), std::nullopt, {}};
+        return {c, std::nullopt, {}};
     // The nearest value of two figures, within 1 nH to 99 H.
     Decimal nearest = dec(1, 0);
     if (nanohenries >= dec(99, 9)) {
@@ -159,7 +154,7 @@ CodeFor inductorCodeFor(const Decimal &henries, char toleranceLetter) {
     } else if (nanohenries > dec(1, 0)) {
         nearest = roundedDecimal(nanohenries.toDouble(), 2);
     }
-    return {{}, *multiply(nearest, dec(1, -9)), lettered(code(nearest))};
+    return {{}, *multiply(nearest, dec(1, -9)), code(nearest)};
 }
 
 } // namespace codes

@@ -39,7 +39,7 @@ std::optional<std::array<Colour, 3>> militaryValueBandsFor(const Decimal &microh
 // The printed code of an SMD inductor for a value in henries: three digits in microhenries from
 // 10 µH ("101" 100 µH), R for the point from 0,1 µH ("4R7", "R47") and N for it in nanohenries
 // below ("47N", "2N2"); when two figures cannot carry the value, the nearest code that does (1 nH
-// to 99 H). A tolerance letter given follows the code as on the part: "100K".
-CodeFor inductorCodeFor(const Decimal &henries, char toleranceLetter = 0);
+// to 99 H).
+CodeFor inductorCodeFor(const Decimal &henries);
 
 } // namespace codes

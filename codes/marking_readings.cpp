@@ -21,6 +21,16 @@ constexpr Decimal kMicro{1, -6};
 
 bool wanted(std::optional<PartKind> kind, PartKind part) { return !kind || *kind == part; }
 
+// A printed code's or a typed value's tolerance, its percentage and its letter as marked.
+template <class Tolerance>
+MarkingReading withTolerance(MarkingReading reading, const std::optional<Tolerance> &tolerance) {
+    if (tolerance) {
+        reading.tolerancePercent = tolerance->percent;
+        reading.toleranceLetter = tolerance->letter;
+    }
+    return reading;
+}
+
 void addReading(std::vector<MarkingReading> &out, MarkingReading reading) {
     // The same value of the same part read twice (a value and an SMD code alike) is one reading.
     const bool known = std::ranges::any_of(out, [&](const MarkingReading &r) {
@@ -108,13 +118,10 @@ MarkingReadings readMarking(std::string_view text, std::optional<PartKind> kind)
         const CapacitorResult cap = readCapacitorCode(text);
         if (cap.reading)
             if (const auto farads = multiply(cap.reading->picofarads, kPico)) {
-                MarkingReading reading{
-                    PartKind::Capacitor, MarkingKind::CapacitorCode, *farads, {}, {}};
-                if (cap.reading->tolerance) {
-                    reading.tolerancePercent = cap.reading->tolerance->percent;
-                    reading.toleranceLetter = cap.reading->tolerance->letter;
-                }
-                addReading(out.readings, std::move(reading));
+                addReading(out.readings,
+                           withTolerance(
+                               {PartKind::Capacitor, MarkingKind::CapacitorCode, *farads, {}, {}},
+                               cap.reading->tolerance));
             }
         if (const TwoCharacterResult two = readTwoCharacterCode(text); two.reading)
             if (const auto farads = multiply(two.reading->picofarads, kPico))
@@ -133,12 +140,9 @@ MarkingReadings readMarking(std::string_view text, std::optional<PartKind> kind)
     for (const PartKind part : {PartKind::Resistor, PartKind::Capacitor, PartKind::Inductor})
         if (wanted(kind, part))
             if (const PartValueResult r = readPartValue(text, part); r.reading) {
-                MarkingReading reading{part, MarkingKind::Value, r.reading->value, {}, {}};
-                if (r.reading->tolerance) {
-                    reading.tolerancePercent = r.reading->tolerance->percent;
-                    reading.toleranceLetter = r.reading->tolerance->letter;
-                }
-                addReading(out.readings, std::move(reading));
+                addReading(out.readings,
+                           withTolerance({part, MarkingKind::Value, r.reading->value, {}, {}},
+                                         r.reading->tolerance));
             }
 
     if (out.readings.empty()) {

@@ -105,16 +105,13 @@ SmdCodes smdCodesFor(const Decimal &ohms) {
     return codes;
 }
 
-CodeFor capacitorCodeFor(const Decimal &picofarads, char toleranceLetter) {
-    auto code = [toleranceLetter](const Decimal &v) -> std::optional<std::string> {
+CodeFor capacitorCodeFor(const Decimal &picofarads) {
+    auto code = [](const Decimal &v) -> std::optional<std::string> {
         const int zeros = v.magnitude() - 1;
         if (v.isZero() || v.exponent < zeros || zeros < -2 || zeros > 6)
             return std::nullopt;
         const char last = zeros == -2 ? '8' : zeros == -1 ? '9' : static_cast<char>('0' + zeros);
-        std::string c = digitsOf(v, -zeros, 2) + last;
-        if (toleranceLetter)
-            c += toleranceLetter;
-        return c;
+        return digitsOf(v, -zeros, 2) + last;
     };
     if (const auto c = code(picofarads))
         return {*c, std::nullopt, {}};
@@ -125,6 +122,14 @@ CodeFor capacitorCodeFor(const Decimal &picofarads, char toleranceLetter) {
     if (nearest.magnitude() > 7)
         return {};
     return {{}, nearest, code(nearest).value_or("")};
+}
+
+CodeFor withToleranceLetter(CodeFor codes, char toleranceLetter) {
+    if (toleranceLetter)
+        for (std::string *code : {&codes.code, &codes.nearestCode})
+            if (!code->empty())
+                *code += toleranceLetter;
+    return codes;
 }
 
 BothWays readBothWays(std::span<const Colour> bands) {

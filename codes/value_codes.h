@@ -31,9 +31,12 @@ SmdCodes smdCodesFor(const Decimal &ohms);
 
 // The three-digit capacitor code for a value in picofarads above zero: two digits and the
 // number of zeros, 9 for x0,1 and 8 for x0,01 ("104", "479", "478"). From 100 µF up no code
-// and no nearest one: the largest code is 996, 99 µF. A tolerance letter given follows the code
-// (and the nearest one) as on the part: "472J".
-CodeFor capacitorCodeFor(const Decimal &picofarads, char toleranceLetter = 0);
+// and no nearest one: the largest code is 996, 99 µF.
+CodeFor capacitorCodeFor(const Decimal &picofarads);
+
+// A capacitor's or inductor's code with the tolerance letter typed with its value after it, as on
+// the part ("472J", "100K"); the nearest code too. No letter (0) leaves the codes as they are.
+CodeFor withToleranceLetter(CodeFor codes, char toleranceLetter);
 
 // A resistor's bands read from the end given and from the other end: the forward reading first
 // when it is valid, then the backward one when it is valid too (a gold or silver band cannot

@@ -62,10 +62,11 @@ QString readingLine(const codes::MarkingReading &r) {
 }
 
 // The code that carries the value, or the nearest value one carries. Capacitor codes count in
-// picofarads (unitExponent -12), the rest in the part's own unit.
-QString codeText(const codes::CodeFor &c, PartKind kind, int unitExponent = 0) {
+// picofarads, the rest in the part's own unit.
+QString codeText(const codes::CodeFor &c, PartKind kind) {
     if (!c.code.empty())
         return qs(c.code);
+    const int unitExponent = kind == PartKind::Capacitor ? -12 : 0;
     if (c.nearest)
         if (const auto nearest = codes::multiply(*c.nearest, codes::Decimal{1, unitExponent}))
             return QString::fromUtf8("yok; en yakın ") + qs(codes::partValueText(*nearest, kind)) +
@@ -214,13 +215,16 @@ void CodesPage::showReadings() {
         }
         case PartKind::Capacitor:
             if (const auto pf = codes::multiply(first.value, codes::Decimal{1, 12})) {
-                cap =
-                    codeText(codes::capacitorCodeFor(*pf, first.toleranceLetter), first.part, -12);
-                two = codeText(codes::twoCharacterCodeFor(*pf), first.part, -12);
+                cap = codeText(
+                    withToleranceLetter(codes::capacitorCodeFor(*pf), first.toleranceLetter),
+                    first.part);
+                two = codeText(codes::twoCharacterCodeFor(*pf), first.part);
             }
             break;
         case PartKind::Inductor:
-            coil = codeText(codes::inductorCodeFor(first.value, first.toleranceLetter), first.part);
+            coil = codeText(
+                withToleranceLetter(codes::inductorCodeFor(first.value), first.toleranceLetter),
+                first.part);
             bandsOf(4, fourBands, fourNames);
             break;
         }

@@ -78,8 +78,7 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
     // as one line with the answer it brings, which a reader does not say of itself.
     m_announcements = new widgets::Announcements(this);
     connect(m_announcements, &widgets::Announcements::told, this, &ToolsWindow::announced);
-    // What the page left was about to say is no longer what the user is looking at; so too the
-    // first page's restored answer when the last page used is shown at start.
+    // What the page left was about to say is no longer what the user is looking at.
     connect(m_pages, &QTabWidget::currentChanged, m_announcements,
             [this] { m_announcements->forget({}); });
     widgets::addPageKeys(this, [this](int step) {

@@ -378,8 +378,9 @@ void Announcements::flush() {
             line << m_reading;
     }
     if (!line.isEmpty()) {
-        m_announcer->announce(line.join(QStringLiteral(", ")));
-        emit told(line.join(QStringLiteral(", ")));
+        const QString text = line.join(QStringLiteral(", "));
+        m_announcer->announce(text);
+        emit told(text);
     }
 }
 

@@ -24,13 +24,11 @@ std::string shortOhmsText(const Decimal &ohms) {
         scaled.exponent -= 3 * group;
     std::string text = commaText(scaled);
     const char letter = kLetters[static_cast<std::size_t>(group)];
-    if (const auto comma = text.find(','); comma != std::string::npos) {
+    // 0R47, not R47: a bare R in front reads as a part reference (R1, R47) in a list.
+    if (const auto comma = text.find(','); comma != std::string::npos)
         text[comma] = letter;
-        if (text.starts_with("0R"))
-            text.erase(0, 1);
-    } else if (group > 0) {
+    else if (group > 0)
         text += letter;
-    }
     return text;
 }
 

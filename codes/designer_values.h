@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Values as designers write them in schematics, parts lists and stock files ("4K7", "330R",
 // "0R5", "1meg", "10 kOhm", "100nF", "2u2", "4n7"), the short resistor notation of IEC 60062 for
-// writing them back ("2k2", "R47"), and which standard series a tolerance calls for.
+// writing them back ("2k2", "0R47"), and which standard series a tolerance calls for.
 #pragma once
 
 #include "decimal.h"
@@ -20,7 +20,7 @@ enum class PartKind { Resistor, Capacitor, Inductor };
 std::optional<Decimal> readDesignerValue(std::string_view text, PartKind kind);
 
 // The short notation, the letter standing for the point: 2200 "2k2", 300 "300", 4,7 "4R7",
-// 0,47 "R47", 10^7 "10M".
+// 0,47 "0R47", 10^7 "10M".
 std::string shortOhmsText(const Decimal &ohms);
 
 // A positive value rounded to `digits` significant digits: 195,3488 -> 195,35 with 5.

@@ -309,8 +309,10 @@ private slots:
                              << "300";
         QTest::newRow("4R7") << "4,7"
                              << "4R7";
-        QTest::newRow("R47") << "0,47"
-                             << "R47";
+        QTest::newRow("0R47, not a reference's R47") << "0,47"
+                                                     << "0R47";
+        QTest::newRow("0R1") << "0,1"
+                             << "0R1";
         QTest::newRow("10M") << "10000000"
                              << "10M";
         QTest::newRow("1k") << "1000"

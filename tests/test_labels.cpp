@@ -140,7 +140,7 @@ private slots:
         QTest::newRow("E6 below one ohm")
             << "E6"
             << "0,1"
-            << "1" << 7 << QStringList{"R1", "R15", "R22", "R33"} << "1";
+            << "1" << 7 << QStringList{"0R1", "0R15", "0R22", "0R33"} << "1";
         QTest::newRow("E24 from 10 ohms to 1 megohm: five decades and the top")
             << "E24"
             << "10"
@@ -157,7 +157,7 @@ private slots:
         QTest::newRow("the whole range, 0,1 ohm to 10 megohms")
             << "E3"
             << "0,1"
-            << "10M" << 25 << QStringList{"R1", "R22", "R47", "1"} << "10M";
+            << "10M" << 25 << QStringList{"0R1", "0R22", "0R47", "1"} << "10M";
         QTest::newRow("a range upside down is empty") << "E12"
                                                       << "10k"
                                                       << "1k" << 0 << QStringList{} << "";
@@ -187,7 +187,7 @@ private slots:
             << "4k7 10k;220R\n1M\t\t2R2" << QStringList{"4k7", "10k", "220", "1M", "2R2"}
             << QStringList{};
         QTest::newRow("a decimal comma is no separator")
-            << "4,7 0,47 4,7k" << QStringList{"4R7", "R47", "4k7"} << QStringList{};
+            << "4,7 0,47 4,7k" << QStringList{"4R7", "0R47", "4k7"} << QStringList{};
         QTest::newRow("units and spellings as designers write them")
             << "10kΩ 1meg 330 Ohm" << QStringList{"10k", "1M", "330"} << QStringList{"Ohm"};
         QTest::newRow("a repeat is a second label, in the order typed")
@@ -299,7 +299,7 @@ private slots:
             QSKIP("pdftotext (poppler-utils) is not installed");
         for (const char *expected :
              {"4k7", "4,7 kΩ", "Sarı Mor Kırmızı Altın", "472 · 4701", "10k",
-              "Kahverengi Siyah Turuncu Altın", "103 · 1002 · EIA-96 01C", "R47", "470 mΩ",
+              "Kahverengi Siyah Turuncu Altın", "103 · 1002 · EIA-96 01C", "0R47", "470 mΩ",
               "Sarı Mor Gümüş Altın", "R47 · R470", "Kahverengi Siyah Kahverengi Altın"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         // Five bands at 1 %: 4k7 is yellow violet black brown brown, the names wrapped where

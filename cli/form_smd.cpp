@@ -44,8 +44,12 @@ protected:
     void read(std::string_view input, Answer &a) const override {
         codes::SmdResult r = codes::readSmdCode(input);
         // The letter code printed on larger parts ("4K7J") where no SMD code reads.
+        // A letter after two digits is an EIA-96 multiplier there, never a tolerance letter:
+        // "97A" is no 97 Ω.
+        const bool eia96Shape = input.size() == 3 && codes::allDigits(input.substr(0, 2));
         if (!r.reading && !codes::allDigits(input))
-            if (const auto v = codes::readPartValue(input, codes::PartKind::Resistor); v.reading)
+            if (const auto v = codes::readPartValue(input, codes::PartKind::Resistor);
+                v.reading && !(eia96Shape && v.reading->tolerance))
                 r.reading = codes::SmdReading{v.reading->value, false};
         if (!r.reading)
             return a.fail(input, r.error);

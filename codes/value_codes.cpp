@@ -163,6 +163,13 @@ BandResult readInductorBands(std::span<const Colour> bands) {
     if (bands.size() != 3 && bands.size() != 4)
         return {std::nullopt,
                 message({std::to_string(bands.size()), " bant: bobinde 3 ya da 4 bant olur"})};
+    // Inductors have a black tolerance band (±20 %, as on three bands), which resistors lack.
+    if (bands.size() == 4 && bands[3] == Siyah) {
+        BandResult r = readBands(bands.first(3));
+        if (r.reading)
+            r.reading->bands = Bands(bands);
+        return r;
+    }
     return readBands(bands);
 }
 

@@ -742,6 +742,18 @@ private slots:
             << 0;
         QTest::newRow("askeribobin, two points")
             << QStringList{"askeribobin", "altın", "altın", "kırmızı"} << "" << 1;
+        // The inductor chart's black tolerance band is ±20 %, as on the military code.
+        QTest::newRow("bobin, black tolerance band")
+            << QStringList{"bobin", "--json", "kırmızı", "mor", "kahverengi", "siyah"}
+            << json("{'input': 'kırmızı mor kahverengi siyah', 'microhenries': 270, "
+                    "'tolerance_percent': 20, 'bands': ['Kırmızı', 'Mor', 'Kahverengi', "
+                    "'Siyah']}\n")
+            << 0;
+        // EIA-96 has no index 97, and a letter after two digits is its multiplier, never a
+        // tolerance letter: no 97 Ω.
+        QTest::newRow("smd 97A, no EIA-96 index") << QStringList{"smd", "97A"} << "" << 1;
+        QTest::newRow("smd 10J, no EIA-96 letter") << QStringList{"smd", "10J"} << "" << 1;
+        QTest::newRow("smd 97, two digits") << QStringList{"smd", "97"} << "" << 1;
     }
     void commandLine() {
         QFETCH(QStringList, args);

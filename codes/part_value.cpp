@@ -129,10 +129,11 @@ struct ScaleLetter {
 };
 
 // clang-format off
-constexpr std::array<ScaleLetter, 11> kResistorLetters{{
-    {'R', 0, false}, {'r', 0, false}, {'L', -3, false}, {'m', -3, false}, {'u', -6, false, true},
-    {'k', 3, false}, {'K', 3, false}, {'M', 6, false}, {'G', 9, false}, {'g', 9, false},
-    {'T', 12, false},
+// E closing a value is the ohm as many boards write it ("33E", "100E").
+constexpr std::array<ScaleLetter, 13> kResistorLetters{{
+    {'R', 0, false}, {'r', 0, false}, {'E', 0, false}, {'e', 0, false}, {'L', -3, false},
+    {'m', -3, false}, {'u', -6, false, true}, {'k', 3, false}, {'K', 3, false}, {'M', 6, false},
+    {'G', 9, false}, {'g', 9, false}, {'T', 12, false},
 }};
 // M and K are the ±20 % and ±10 % letters on capacitors (k is kilo only before F, for the largest
 // supercapacitors); upper-case P, N and U are how the prefixes are typed in capitals ("100NF").
@@ -347,18 +348,56 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
     }
     int scale = 0;
     bool letter = false, unitNeeded = false, prefix = false;
-    if (kind == PartKind::Resistor && endsWithFolded(std::string_view(s).substr(0, i + 3), "meg") &&
-        i + 3 <= s.size()) {
+    // An exponent: "4.7e3", "1e-9". Without a point or a sign, a resistor's "1e5" is 10^5 Ω to
+    // some and 1,5 Ω (E the ohm's point) to others.
+    if (i + 1 < s.size() && folded(s[i]) == 'e' && digitCount > 0) {
+        std::size_t j = i + 1;
+        const bool sign = s[j] == '-' || s[j] == '+';
+        j += sign;
+        const std::size_t first = j;
+        while (j < s.size() && isDigit(s[j]))
+            ++j;
+        if (j - first > 2) // no part is 10^100 of anything, nor E the point before three digits
+            return refuse(notUnderstood());
+        if (j > first) {
+            int exponent = 0;
+            for (std::size_t k = first; k < j; ++k)
+                exponent = exponent * 10 + (s[k] - '0');
+            exponent = s[i + 1] == '-' ? -exponent : exponent;
+            if (kind == PartKind::Resistor && !sign && !point) {
+                const std::string_view after = s.substr(first, j - first);
+                const auto power = readValue(number);
+                const std::string asPower =
+                    power && power->exponent + exponent <= 12
+                        ? prefixedText(Decimal{power->significand, power->exponent + exponent}, "Ω")
+                        : message({number, "×10^", after, " Ω"});
+                return refuse(message({"belirsiz: üs olarak ", asPower, ", E ohm harfi olarak ",
+                                       number, ",", after, " Ω olabilir; üs için ", number, "e+",
+                                       after, ", ohm için ", number, "R", after, " yazın"}));
+            }
+            i = j;
+            scale = exponent;
+            letter = prefix = true;
+        }
+    }
+    if (!letter && kind == PartKind::Resistor &&
+        endsWithFolded(std::string_view(s).substr(0, i + 3), "meg") && i + 3 <= s.size()) {
+        // "2meg5": meg stands for the point as k does.
         scale = 6;
         letter = true;
         i += 3;
-    } else if (kind == PartKind::Capacitor && i + 1 < s.size() && s[i] == 'f' &&
+        if (i < s.size() && isDigit(s[i]) && !point) {
+            number += '.';
+            point = true;
+            readDigits();
+        }
+    } else if (!letter && kind == PartKind::Capacitor && i + 1 < s.size() && s[i] == 'f' &&
                (s[i + 1] == 'F' || s[i + 1] == kFarad)) {
         // "100fF" is femtofarads; f alone is the farad ("1f").
         scale = -15;
         letter = prefix = true;
         ++i;
-    } else if (i < s.size()) {
+    } else if (!letter && i < s.size()) {
         if (const auto l = scaleLetter(kind, s[i])) {
             const bool digitsFollow = i + 1 < s.size() && isDigit(s[i + 1]);
             if (digitsFollow && !point) {
@@ -374,7 +413,7 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
                 letter = true;
             }
             unitNeeded = letter && l->unitNeeded;
-            prefix = letter && l->letter != 'R';
+            prefix = letter && l->letter != 'R' && folded(l->letter) != 'e';
         }
     }
     if (digitCount == 0)

@@ -65,6 +65,19 @@ private slots:
         QTest::newRow("R 1T") << "1T" << R << "1000000000000";
         QTest::newRow("R 470m milliohms") << "470m" << R << "0.47";
         QTest::newRow("R 10mR shunt") << "10mR" << R << "0.01";
+        QTest::newRow("R 33E: E closing is the ohm") << "33E" << R << "33";
+        QTest::newRow("R 330E") << "330E" << R << "330";
+        QTest::newRow("R 100E") << "100E" << R << "100";
+        QTest::newRow("R 4,7E") << "4,7E" << R << "4.7";
+        QTest::newRow("R 33EJ") << "33EJ" << R << "33 J 5";
+        QTest::newRow("R 2meg5: meg is the point") << "2meg5" << R << "2500000";
+        // An exponent where nothing else can be meant: after a point, or signed.
+        QTest::newRow("R 4.7e3 exponent") << "4.7e3" << R << "4700";
+        QTest::newRow("R 1e+5 signed exponent") << "1e+5" << R << "100000";
+        QTest::newRow("C 1e-9") << "1e-9" << C << "0.000000001";
+        QTest::newRow("C 10.3E-9") << "10.3E-9" << C << "0.0000000103";
+        QTest::newRow("C 4.7e-6F with its unit") << "4.7e-6F" << C << "0.0000047";
+        QTest::newRow("L 2.2e-6") << "2.2e-6" << L << "0.0000022";
         QTest::newRow("R zero-ohm link") << "0" << R << "0";
         QTest::newRow("R 0R") << "0R" << R << "0";
         // The tolerance letter right after the value, or apart from it.
@@ -150,6 +163,15 @@ private slots:
         QTest::newRow("R 1,234 Ω as values are written back: no group ends so")
             << "1,234 Ω" << R << "1.234";
         QTest::newRow("C 0,470µF: no group starts with 0") << "0,470µF" << C << "0.00000047";
+        // Digits, E, digits: an exponent or E as the ohm's point; both named, neither taken.
+        QTest::newRow("R 1e5: 10^5 Ω or 1,5 Ω")
+            << "1e5" << R << "!belirsiz: üs olarak 100 kΩ, E ohm harfi olarak 1,5 Ω olabilir";
+        QTest::newRow("R 4E7: 40 MΩ or 4,7 Ω")
+            << "4E7" << R << "!üs olarak 40 MΩ, E ohm harfi olarak 4,7 Ω";
+        QTest::newRow("R 1E100: no exponent that large") << "1E100" << R << "!okunamadı";
+        QTest::newRow("C 1e5 is 10^5 F") << "1e5" << C << "!olanaksız";
+        QTest::newRow("C 100E: E is no capacitor's unit") << "100E" << C << "!";
+        QTest::newRow("C 1e-6H is an inductance") << "1e-6H" << C << "!okunamadı";
         QTest::newRow("R sign") << "-5" << R << "!okunamadı";
         QTest::newRow("R above a teraohm") << "10T" << R << "!olanaksız";
         QTest::newRow("R control character") << "4k\x1b"

@@ -112,11 +112,7 @@ class TestLabels : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
-        QStandardPaths::setTestModeEnabled(true);
         toolbox::prepareApplication();
-        // ctest runs the tests side by side: this program's settings are kept apart from the
-        // tools window test's, which clearing them here would change under it.
-        QCoreApplication::setOrganizationName(QStringLiteral("Vakro-labels-test"));
     }
     void cleanup() { m_page.reset(); }
 

@@ -37,7 +37,6 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -94,8 +93,6 @@ class TestToolbox : public QObject {
 
 private slots:
     void initTestCase() {
-        // The settings of these runs stay apart from the user's.
-        QStandardPaths::setTestModeEnabled(true);
         toolbox::prepareApplication();
         widgets::installAccessibility();
     }

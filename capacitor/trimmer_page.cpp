@@ -2,6 +2,7 @@
 #include "trimmer_page.h"
 
 #include "codes/capacitor_codes.h"
+#include "codes/colour_names.h"
 #include "codes/spoken_reading.h"
 #include "widgets/control_table.h"
 #include "widgets/pictures.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace capacitor {
 
@@ -62,6 +64,8 @@ TrimmerPage::TrimmerPage(QWidget *parent) : CalculatorPage(parent) {
     for (const auto &t : codes::TrimmerTypes)
         m_type->addItem(qs(t.type));
     connect(m_type, &QComboBox::currentIndexChanged, this, &TrimmerPage::ComboBox1Change);
+    connect(m_colour->lineEdit(), &QLineEdit::editingFinished, this,
+            &TrimmerPage::spellColourAsListed);
     offerAbout(controls.at<QAbstractButton>(AboutButton));
     // Screen readers: each result by the caption of its box; what it shows is its description.
     for (QLabel *result : {m_capacitance, m_voltage})
@@ -93,6 +97,19 @@ void TrimmerPage::showPicture() {
         return;
     m_picture->setPixmap(widgets::picture(m_pendingPicture, true));
     m_pendingPicture.clear();
+}
+
+void TrimmerPage::spellColourAsListed() {
+    const QString typed = m_colour->currentText();
+    const std::string folded = codes::foldName(typed.toStdString());
+    for (int i = 0; i < m_colour->count(); ++i) {
+        const QString listed = m_colour->itemText(i);
+        if (listed != typed && codes::foldName(listed.toStdString()) == folded) {
+            m_colour->setCurrentIndex(i);
+            m_colour->setEditText(listed);
+            return;
+        }
+    }
 }
 
 void TrimmerPage::refreshResults() {

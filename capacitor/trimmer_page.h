@@ -38,6 +38,9 @@ protected:
 private:
     // The chosen type's picture, decoded once the page is on display.
     void showPicture();
+    // A colour typed in another letter case ("renksiz", "SARI") is written as the list spells it
+    // when the box is left, as choosing it from the list would.
+    void spellColourAsListed();
 
     QString m_pendingPicture;        // resource name not yet shown
     QComboBox *m_type = nullptr;     // ComboBox1

@@ -23,10 +23,10 @@ std::string_view lowerColourName(Colour colour);
 // when none is that close, rather than a guess that misleads.
 std::string nearestColourName(std::string_view typed);
 
-// Lower case without Turkish letters: "Kırmızı" -> "kirmizi", "GÜMÜŞ" -> "gumus".
 // Levenshtein distance over bytes: how many edits turn one spelling into the other.
 std::size_t editDistance(std::string_view a, std::string_view b);
 
+// Lower case without Turkish letters: "Kırmızı" -> "kirmizi", "GÜMÜŞ" -> "gumus".
 std::string foldName(std::string_view text);
 
 // The question particle that follows a word by Turkish vowel harmony: "kırmızı" mı, "deger" mi,

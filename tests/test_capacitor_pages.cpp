@@ -307,6 +307,51 @@ private slots:
         m->tick();
         QCOMPARE(m->text("pf"), QStringLiteral("5,5..50 pf"));
     }
+
+    // A colour typed in another letter case is spelt as the list spells it when the box is left
+    // (here by switching pages), and then read; while it is typed it matches nothing.
+    void trimmerColourCaseWhenLeft_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("capacitance");
+        QTest::newRow("lower case") << "Minyatür CV Seramik Trimer"
+                                    << "renksiz"
+                                    << "Renksiz"
+                                    << "2,8..12,5 pf";
+        QTest::newRow("upper case, Turkish dotless i") << "Minyatür CV Seramik Trimer"
+                                                       << "SARI"
+                                                       << "Sarı"
+                                                       << "5..30 pf";
+        QTest::newRow("second variant") << "Minyatür Tek Turlu Trimer"
+                                        << "sarı(2)"
+                                        << "Sarı(2)"
+                                        << "5,5..65 pf";
+        QTest::newRow("without Turkish letters") << "Minyatür Seramik Trimer"
+                                                 << "kirmizi"
+                                                 << "Kırmızı"
+                                                 << "4,2..20 pf";
+    }
+    void trimmerColourCaseWhenLeft() {
+        QFETCH(QString, type);
+        QFETCH(QString, typed);
+        QFETCH(QString, listed);
+        QFETCH(QString, capacitance);
+        m->showPage(3);
+        m->choose("ComboBox1", type);
+        auto *combo = m->get<QComboBox>("combobox2");
+        m->window().activateWindow();
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
+        combo->lineEdit()->selectAll();
+        m->type("combobox2", typed);
+        QCOMPARE(combo->currentText(), typed);
+        m->showPage(0);
+        QVERIFY(!combo->hasFocus());
+        QCOMPARE(combo->currentText(), listed);
+        m->tick();
+        QCOMPARE(m->text("pf"), capacitance);
+    }
 };
 
 QTEST_MAIN(CapacitorPages)

@@ -37,6 +37,13 @@ Form::LineAnswer groupAnswer(const codes::PartGroup &g, bool json) {
         if (g.count > 1)
             head += message({" (", std::to_string(g.count), " adet)"});
     }
+    if (p.notFitted) {
+        const std::string reading = codes::groupReading(g);
+        a.human = message({head, ": ", reading.empty() ? p.valueText : reading, " — ",
+                           codes::groupVerdict(g), "\n"});
+        a.json.text("input", p.valueText).boolean("fitted", false);
+        return {p.lineNumber, std::move(a)};
+    }
     if (!p.error.empty()) {
         // JSON names the references in their own field.
         const std::string where = json ? std::string() : message({head, ": "});

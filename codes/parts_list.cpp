@@ -306,6 +306,8 @@ struct Header {
     char delimiter, quote;
     std::size_t reference, value;
     std::optional<std::size_t> quantity;
+    std::optional<std::size_t> fitting; // a DNP or a Fitted column
+    bool saysFitted = false;            // the column says "fitted", not "do not populate"
 };
 
 bool oneOf(std::string_view field, std::initializer_list<std::string_view> names) {
@@ -322,7 +324,8 @@ std::optional<Header> headerOf(std::string_view line, bool &refOnly) {
             continue;
         std::vector<std::string> fields;
         csvFields(line, delimiter, quote, fields);
-        std::optional<std::size_t> reference, value, quantity;
+        std::optional<std::size_t> reference, value, quantity, fitting;
+        bool saysFitted = false;
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (!reference && oneOf(fields[i], {"reference", "references", "referans", "ref",
                                                 "refs", "designator"}))
@@ -331,9 +334,16 @@ std::optional<Header> headerOf(std::string_view line, bool &refOnly) {
                 value = i;
             else if (!quantity && oneOf(fields[i], {"qty", "quantity", "adet"}))
                 quantity = i;
+            else if (!fitting && oneOf(fields[i], {"dnp", "dnf", "do not populate", "do not fit",
+                                                   "not fitted", "takilmayacak"}))
+                fitting = i;
+            else if (!fitting && oneOf(fields[i], {"fitted", "populate", "takilacak"})) {
+                fitting = i;
+                saysFitted = true;
+            }
         }
         if (reference && value)
-            return Header{delimiter, quote, *reference, *value, quantity};
+            return Header{delimiter, quote, *reference, *value, quantity, fitting, saysFitted};
         if (reference)
             refOnly = true;
     }
@@ -412,6 +422,17 @@ References referencesOf(std::string_view field) {
     return refs;
 }
 
+// Whether a DNP or Fitted column marks a part not to be fitted. A DNP column is marked by any
+// text but a no ("DNP", "x", "1"); a Fitted column only by a no.
+bool markedNotFitted(std::string_view field, bool saysFitted) {
+    field = trimmed(field);
+    const bool no = oneOf(field, {"", "0", "-", "no", "n", "false", "hayir", "h"});
+    if (saysFitted)
+        return oneOf(field, {"0", "no", "n", "false", "hayir", "h", "dnp", "dnf", "not fitted",
+                             "do not populate", "do not fit", "takilmayacak"});
+    return !no && !oneOf(field, {"fitted", "populate", "takilacak"});
+}
+
 // A quantity column's count: a whole number from 1 up; none when empty or anything else.
 std::optional<std::size_t> quantityOf(std::string_view field) {
     field = trimmed(field);
@@ -432,22 +453,54 @@ std::string_view shownStart(std::string_view line) {
     return line.substr(0, end);
 }
 
+// One part line as the splitter finds it, before its value is read.
+struct RawPart {
+    std::vector<std::string> references;
+    std::string_view value; // the value field, or the line when `error` says why it is not read
+    std::size_t line = 0;
+    std::size_t quantity = 1;
+    std::string_view error;
+    bool notFitted = false;
+};
+
+RawPart failedLine(std::string_view shown, std::size_t line, std::string_view error) {
+    RawPart raw;
+    raw.value = shown;
+    raw.line = line;
+    raw.error = error;
+    return raw;
+}
+
+std::optional<PartKind> kindOf(const RawPart &raw) {
+    return raw.references.empty() ? std::nullopt : kindOfReference(raw.references.front());
+}
+
+PartLine lineError(std::string_view line, std::size_t lineNumber, std::string_view error) {
+    PartLine p;
+    p.lineNumber = lineNumber;
+    p.valueText = std::string(line);
+    p.error = std::string(error);
+    return p;
+}
+
 // Parts lists repeat a few values many times: each value field of each kind is read once.
 class FieldCache {
 public:
-    PartLine partOf(std::vector<std::string> refs, std::string_view value, std::size_t lineNumber,
-                    std::size_t quantity) {
-        const auto kind = refs.empty() ? std::nullopt : kindOfReference(refs.front());
+    PartLine partOf(RawPart raw) {
+        if (!raw.error.empty())
+            return lineError(raw.value, raw.line, raw.error);
+        const auto kind = kindOf(raw);
         m_key.assign(1, kind ? static_cast<char>('0' + static_cast<int>(*kind)) : '-');
-        m_key.append(value);
+        m_key.append(raw.value);
         auto it = m_read.find(m_key);
         if (it == m_read.end())
-            it = m_read.emplace(m_key, readValueField(value, kind)).first;
+            it = m_read.emplace(m_key, readValueField(raw.value, kind)).first;
         PartLine p = it->second;
         p.kind = kind;
-        p.references = std::move(refs);
-        p.lineNumber = lineNumber;
-        p.quantity = quantity;
+        p.references = std::move(raw.references);
+        p.lineNumber = raw.line;
+        p.quantity = raw.quantity;
+        p.notFitted |= raw.notFitted;
         return p;
     }
 
@@ -504,19 +557,22 @@ private:
 
     void take(std::string_view line, std::size_t number, std::string_view problem) {
         if (!problem.empty())
-            return m_part(std::vector<std::string>{}, shownStart(line), number, 1, problem);
+            return m_part(failedLine(shownStart(line), number, problem));
         line = trimmed(line);
         if (line.empty() || line.starts_with('#'))
             return;
         std::string_view refField, value, quantity;
+        bool notFitted = false;
         if (m_header) {
             csvFields(line, m_header->delimiter, m_header->quote, m_fields);
             if (m_fields.size() <= std::max(m_header->reference, m_header->value))
-                return m_part(std::vector<std::string>{}, line, number, 1, "eksik sütun");
+                return m_part(failedLine(line, number, "eksik sütun"));
             refField = m_fields[m_header->reference];
             value = m_fields[m_header->value];
             if (m_header->quantity && *m_header->quantity < m_fields.size())
                 quantity = m_fields[*m_header->quantity];
+            if (m_header->fitting && *m_header->fitting < m_fields.size())
+                notFitted = markedNotFitted(m_fields[*m_header->fitting], m_header->saysFitted);
         } else {
             const auto gap = line.find_first_of(" \t");
             refField = line.substr(0, gap);
@@ -524,10 +580,15 @@ private:
         }
         References refs = referencesOf(refField);
         if (!refs.error.empty())
-            return m_part(std::vector<std::string>{}, line, number, 1, refs.error);
+            return m_part(failedLine(line, number, refs.error));
         const std::size_t count =
             quantityOf(quantity).value_or(std::max<std::size_t>(1, refs.parts));
-        m_part(std::move(refs.names), value, number, count, "");
+        m_part({.references = std::move(refs.names),
+                .value = value,
+                .line = number,
+                .quantity = count,
+                .error = {},
+                .notFitted = notFitted});
     }
 
     struct Held {
@@ -556,24 +617,12 @@ template <typename Add> void eachLine(std::string_view text, Add add) {
     }
 }
 
-PartLine lineError(std::string_view line, std::size_t lineNumber, std::string_view error) {
-    PartLine p;
-    p.lineNumber = lineNumber;
-    p.valueText = std::string(line);
-    p.error = std::string(error);
-    return p;
-}
-
 } // namespace
 
 PartsList readPartsList(std::string_view text) {
     PartsList list;
     FieldCache cache;
-    LineSplitter splitter([&](std::vector<std::string> refs, std::string_view value,
-                              std::size_t line, std::size_t quantity, std::string_view error) {
-        list.lines.push_back(error.empty() ? cache.partOf(std::move(refs), value, line, quantity)
-                                           : lineError(value, line, error));
-    });
+    LineSplitter splitter([&](RawPart raw) { list.lines.push_back(cache.partOf(std::move(raw))); });
     eachLine(text,
              [&](std::string_view line, std::size_t number) { splitter.add(line, number, {}); });
     list.error = splitter.finish();
@@ -587,6 +636,8 @@ namespace {
 // What makes two parts the same part.
 std::string groupKey(const PartLine &line) {
     std::string key(1, line.kind ? static_cast<char>('0' + static_cast<int>(*line.kind)) : '-');
+    if (line.notFitted)
+        key += '~';
     auto add = [&key](std::string_view part) {
         key += '\x1f';
         key.append(part);
@@ -618,8 +669,10 @@ class Grouper {
 public:
     template <typename Read>
     void add(std::optional<PartKind> kind, std::vector<std::string> refs, std::string_view value,
-             std::string_view error, std::size_t quantity, Read read) {
+             std::string_view error, std::size_t quantity, bool notFitted, Read read) {
         m_field.assign(1, kind ? static_cast<char>('0' + static_cast<int>(*kind)) : '-');
+        if (notFitted)
+            m_field += '~';
         if (!kind && !refs.empty()) // "U" parts apart from "D" parts
             m_field += refs.front().substr(0, refs.front().find_first_of("0123456789"));
         m_field += error.empty() ? '\x1f' : '!';
@@ -658,7 +711,7 @@ private:
 
     static void check(PartGroup &g) {
         const PartLine &p = g.part;
-        if (!p.kind || !p.value)
+        if (!p.kind || !p.value || p.notFitted)
             return;
         if (p.value->isZero()) { // a zero-ohm link
             g.standard = true;
@@ -694,26 +747,25 @@ std::vector<PartGroup> checkParts(const std::vector<PartLine> &lines) {
     Grouper grouper;
     for (const PartLine &line : lines)
         grouper.add(line.kind, line.references, line.valueText, line.error, line.quantity,
-                    [&line] { return line; });
+                    line.notFitted, [&line] { return line; });
     return grouper.finish();
 }
 
 struct PartsListChecker::State {
     Grouper grouper;
-    LineSplitter<std::function<void(std::vector<std::string>, std::string_view, std::size_t,
-                                    std::size_t, std::string_view)>>
-        splitter{[this](std::vector<std::string> refs, std::string_view value, std::size_t line,
-                        std::size_t quantity, std::string_view error) {
-            const auto kind = refs.empty() ? std::nullopt : kindOfReference(refs.front());
-            grouper.add(kind, std::move(refs), value, error, quantity, [&] {
-                PartLine p =
-                    error.empty() ? readValueField(value, kind) : lineError(value, line, error);
-                p.kind = kind;
-                p.lineNumber = line;
-                p.quantity = quantity;
-                return p;
-            });
-        }};
+    LineSplitter<std::function<void(RawPart)>> splitter{[this](RawPart raw) {
+        const auto kind = kindOf(raw);
+        std::vector<std::string> refs = std::move(raw.references);
+        grouper.add(kind, std::move(refs), raw.value, raw.error, raw.quantity, raw.notFitted, [&] {
+            PartLine p = raw.error.empty() ? readValueField(raw.value, kind)
+                                           : lineError(raw.value, raw.line, raw.error);
+            p.kind = kind;
+            p.lineNumber = raw.line;
+            p.quantity = raw.quantity;
+            p.notFitted |= raw.notFitted;
+            return p;
+        });
+    }};
 };
 
 PartsListChecker::PartsListChecker() : m_state(std::make_unique<State>()) {}
@@ -757,6 +809,8 @@ std::string groupReading(const PartGroup &g) {
 
 std::string groupVerdict(const PartGroup &g) {
     const PartLine &p = g.part;
+    if (p.notFitted)
+        return "takılmayacak";
     if (!p.error.empty())
         return p.error;
     if (!p.kind || !p.value)
@@ -790,6 +844,8 @@ std::string groupVerdict(const PartGroup &g) {
 }
 
 GroupState groupState(const PartGroup &g) {
+    if (g.part.notFitted)
+        return GroupState::NotFitted;
     if (!g.part.error.empty())
         return GroupState::Unreadable;
     if (!g.part.kind || !g.part.value)

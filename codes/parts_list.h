@@ -32,6 +32,8 @@ struct PartLine {
     std::string size;               // "0603"
     std::vector<std::string> notes; // what else the field says: "X7R", "1/4W"
     std::string error;              // the value could not be read
+    // Takılmayacak: marked not to be fitted (DNP). Not bought, not checked, not labelled.
+    bool notFitted = false;
 };
 
 // The value field of one part: "100nF 0603 X7R 10% 25V", "10uF/16V", "10 kOhm 1%". The value is
@@ -69,7 +71,7 @@ std::string groupReading(const PartGroup &group);
 // Whether its value is standard, by which series, and the nearest standard ones when not:
 // "standart (E3, E6, E12)", "± %1 için standart değil (E96 gerekir); en yakın 4,99 kΩ (…)".
 std::string groupVerdict(const PartGroup &group);
-enum class GroupState { Standard, NotStandard, NotChecked, Unreadable };
+enum class GroupState { Standard, NotStandard, NotChecked, Unreadable, NotFitted };
 GroupState groupState(const PartGroup &group);
 
 // readPartsList and checkParts in one pass, without holding every line: for long lists.

@@ -467,6 +467,42 @@ private slots:
         QCOMPARE(!groups[0].part.error.empty(), error);
     }
 
+    // A DNP or Fitted column marks parts takılmayacak: grouped apart from the fitted ones with the
+    // same value, never checked, never standard.
+    void notFittedColumn_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("notFitted"); // the references of the not-fitted group
+        QTest::newRow("KiCad DNP column")
+            << "\"Reference\",\"Value\",\"Qty\",\"DNP\"\n\"R1\",\"10k\",\"1\",\"\"\n"
+               "\"R2,R3\",\"10k\",\"2\",\"DNP\"\n"
+            << QStringList{"R2", "R3"};
+        QTest::newRow("Do not populate, yes and no")
+            << "Reference;Value;Do not populate\nR1;10k;No\nR2;10k;Yes\n"
+            << QStringList{"R2"};
+        QTest::newRow("Fitted column, a no is the mark")
+            << "Reference,Value,Fitted\nR1,4k7,Fitted\nR2,4k7,Not fitted\nR3,4k7,\n"
+            << QStringList{"R2"};
+        QTest::newRow("a value no series holds, not fitted")
+            << "Reference,Value,DNP\nR1,10k,\nR2,5k,x\n"
+            << QStringList{"R2"};
+    }
+    void notFittedColumn() {
+        QFETCH(QString, list);
+        QFETCH(QStringList, notFitted);
+        const auto groups = checkParts(readPartsList(list.toStdString()).lines);
+        QCOMPARE(groups.size(), std::size_t{2});
+        QCOMPARE(groupState(groups[0]), GroupState::Standard);
+        QCOMPARE(groupState(groups[1]), GroupState::NotFitted);
+        QVERIFY(!groups[1].standard);
+        QVERIFY(groups[1].nearest.empty());
+        QCOMPARE(qs(groupVerdict(groups[1])), QStringLiteral("takılmayacak"));
+        QStringList refs;
+        for (const std::string &r : groups[1].part.references)
+            refs << qs(r);
+        QCOMPARE(refs, notFitted);
+        QCOMPARE(groups[1].count, std::size_t(notFitted.size()));
+    }
+
     void semicolonsAndReferas() {
         const auto list = readPartsList("Referans;Değer\nR1;80k\nC1;100n\n");
         QVERIFY(list.error.empty());

@@ -64,7 +64,7 @@ LabelValues partsListLabelValues(std::string_view text) {
     const codes::PartsList list = codes::readPartsList(text);
     out.error = list.error;
     for (const codes::PartLine &line : list.lines) {
-        if (line.kind != codes::PartKind::Resistor)
+        if (line.kind != codes::PartKind::Resistor || line.notFitted)
             continue;
         if (line.value)
             out.values.push_back(*line.value);

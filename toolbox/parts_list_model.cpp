@@ -29,6 +29,7 @@ const StateLook kStates[] = {
     {codes::GroupState::NotStandard, "Sorun", QStyle::SP_MessageBoxWarning, 0xFFF1C2},
     {codes::GroupState::NotChecked, "Denetlenmedi", QStyle::SP_MessageBoxInformation, 0},
     {codes::GroupState::Unreadable, "Okunamadı", QStyle::SP_MessageBoxCritical, 0xFFD6D6},
+    {codes::GroupState::NotFitted, "Takılmayacak", QStyle::SP_DialogCancelButton, 0},
 };
 
 const StateLook &lookOf(codes::GroupState state) {

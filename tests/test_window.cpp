@@ -9,8 +9,10 @@
 #include "resistor/five_band_page.h"
 #include "resistor/four_band_page.h"
 
+#include "widgets/look.h"
 #include "widgets/pictures.h"
 #include <QDialog>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -191,6 +193,26 @@ private slots:
             QCOMPARE(bar->tabRect(i).height(), 20);
     }
 
+    // A family installed only as a bitmap face (as Windows ships "MS Sans Serif") is passed
+    // over: at our sizes it draws larger and bolder, lacks Turkish letters and puts no text in a
+    // PDF.
+    void bitmapFacesNeverChosen() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows loads no BDF font from memory");
+#endif
+        QFile file(QStringLiteral(":/fonts/bitmap_face.bdf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(QFontDatabase::addApplicationFontFromData(file.readAll()) >= 0);
+        const QString bitmap = QStringLiteral("Vakro Bitmap Face");
+        QVERIFY(QFontDatabase::hasFamily(bitmap));
+        QVERIFY(!QFontDatabase::isSmoothlyScalable(bitmap));
+        QCOMPARE(widgets::firstOutlineFamily({bitmap}), QStringLiteral("Liberation Sans"));
+        QCOMPARE(widgets::firstOutlineFamily({bitmap, QStringLiteral("Liberation Mono")}),
+                 QStringLiteral("Liberation Mono"));
+        QVERIFY(QFontDatabase::isSmoothlyScalable(widgets::sansFamily()));
+        QVERIFY(QFontDatabase::isSmoothlyScalable(widgets::arialFamily()));
+    }
+
     // Where "MS Sans Serif" or "Arial" is missing, the controls get Liberation Sans, which has
     // their metrics, rather than whatever fontconfig would substitute.
     void fontsFallBackToLiberationSans_data() {
@@ -210,7 +232,9 @@ private slots:
         if (auto *tabs = qobject_cast<QTabWidget *>(w))
             w = tabs->tabBar();
         const QString expected =
-            QFontDatabase::hasFamily(wanted) ? wanted : QStringLiteral("Liberation Sans");
+            QFontDatabase::hasFamily(wanted) && QFontDatabase::isSmoothlyScalable(wanted)
+                ? wanted
+                : QStringLiteral("Liberation Sans");
         QCOMPARE(QFontInfo(w->font()).family(), expected);
     }
 

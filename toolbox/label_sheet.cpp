@@ -210,6 +210,8 @@ constexpr double kUnitsPerMm = 10;
 QColor rgb(std::uint32_t value) { return QColor::fromRgb(static_cast<QRgb>(value)); }
 
 QFont labelFont(double pixels, bool bold = false) {
+    // An outline face whatever the system has: labels keep their designed sizes, and a PDF holds
+    // their text as text.
     QFont font(widgets::sansFamily());
     font.setPixelSize(std::max(1, static_cast<int>(pixels)));
     font.setBold(bold);

@@ -108,19 +108,31 @@ protected:
     }
 };
 
-QString installedOr(const QString &family) {
-    return QFontDatabase::hasFamily(family) ? family : QStringLiteral("Liberation Sans");
-}
-
 } // namespace
 
+QString firstOutlineFamily(const QStringList &families) {
+    for (const QString &family : families)
+        if (QFontDatabase::hasFamily(family) && QFontDatabase::isSmoothlyScalable(family))
+            return family;
+    return QStringLiteral("Liberation Sans");
+}
+
 QString sansFamily() {
-    static const QString family = installedOr(QStringLiteral("MS Sans Serif"));
+    // Windows ships "MS Sans Serif" as a bitmap face: drawn larger and bold at our sizes, without
+    // ı, ş, ğ or Ω, and as pictures in a PDF. Its TrueType counterpart has the same metrics.
+    static const QString family = firstOutlineFamily({
+        QStringLiteral("MS Sans Serif"),
+#ifdef Q_OS_WIN
+        QStringLiteral("Microsoft Sans Serif"),
+        QStringLiteral("Tahoma"),
+        QStringLiteral("Segoe UI"),
+#endif
+    });
     return family;
 }
 
 QString arialFamily() {
-    static const QString family = installedOr(QStringLiteral("Arial"));
+    static const QString family = firstOutlineFamily({QStringLiteral("Arial")});
     return family;
 }
 

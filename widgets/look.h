@@ -5,6 +5,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -18,10 +19,14 @@ void applyLook(QWidget *window);
 void setUpFixedWindow(QWidget *window, const QString &caption, const QString &iconPicture,
                       QSize size);
 
-// The installed family for "MS Sans Serif" and for "Arial": the font itself where installed,
-// else Liberation Sans, which keeps their metrics. Naming an installed family directly spares
-// every control a failed look-up and a fallback search.
+// The installed family for "MS Sans Serif" and for "Arial": the font itself where installed as
+// an outline font (on Windows then "Microsoft Sans Serif", Tahoma, Segoe UI), else Liberation
+// Sans, which keeps their metrics. Never a bitmap face, which would draw our texts at the wrong
+// size and put no real text into a PDF. Naming an installed family directly spares every control
+// a failed look-up and a fallback search.
 QString sansFamily();
 QString arialFamily();
+// The first of the families installed as an outline font, else Liberation Sans.
+QString firstOutlineFamily(const QStringList &families);
 
 } // namespace widgets

@@ -778,6 +778,15 @@ private slots:
         QVERIFY(about->isVisible());
         QVERIFY(about->findChild<QWidget *>(QStringLiteral("aboutText")));
     }
+
+    // Ctrl+Q quits on every platform, Windows too, where Qt knows no standard quit key.
+    void ctrlQQuits() {
+        auto &window = open();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(get<QLineEdit>("markingEdit"), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(window.isHidden());
+    }
 };
 
 QTEST_MAIN(TestToolbox)

@@ -91,7 +91,9 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
     about->setObjectName(QStringLiteral("aboutAction"));
     connect(about, &QAction::triggered, this, &ToolsWindow::showAbout);
     QAction *quit = help->addAction(utf8("Çı&kış"));
-    quit->setShortcut(QKeySequence::Quit);
+    quit->setObjectName(QStringLiteral("quitAction"));
+    // Windows has no standard key for quitting (QKeySequence::Quit is empty there).
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(quit, &QAction::triggered, this, &QWidget::close);
 
     QSettings settings;

@@ -91,12 +91,16 @@ set(CPACK_NSIS_MODIFY_PATH ON)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN vakro.exe)
 # CMake's installer always asks for an administrator. Ours runs as whoever starts it: an
 # administrator installs for every user into Program Files, anyone else for themselves into their
-# own programs folder (not CMake's choice, Documents), with no administrator's password.
+# own programs folder (not CMake's choice, Documents), with no administrator's password. Its
+# Start-menu entry for uninstalling speaks Turkish as the others do, and uninstalling leaves no
+# empty vendor key in the registry.
 set(template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
 file(READ ${template} nsis)
 foreach(change IN ITEMS
         "RequestExecutionLevel admin|RequestExecutionLevel highest"
-        "$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@|$LOCALAPPDATA\\Programs\\@CPACK_PACKAGE_INSTALL_DIRECTORY@")
+        "$DOCUMENTS\\@CPACK_PACKAGE_INSTALL_DIRECTORY@|$LOCALAPPDATA\\Programs\\@CPACK_PACKAGE_INSTALL_DIRECTORY@"
+        "\\Uninstall.lnk|\\Vakro'yu kaldır.lnk"
+        "DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"|DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"\n  DeleteRegKey /ifempty SHCTX \"Software\\@CPACK_PACKAGE_VENDOR@\"")
     string(REPLACE "|" ";" change "${change}")
     list(GET change 0 from)
     list(GET change 1 to)

@@ -2,6 +2,7 @@
 // kondansator: the capacitance of a printed capacitor code.
 #include "answers.h"
 
+#include "codes/capacitor_markings.h"
 #include "codes/designer_values.h"
 #include "codes/message.h"
 #include "codes/number_text.h"
@@ -22,12 +23,26 @@ public:
     CapacitorForm() : CodeForm("değerden üç rakamlı koda (pF; 100n, 4,7p, 2u2, 4700)") {}
 
 protected:
+    // A code ("104J"), a code with its rated voltage ("2A104J", "104K 63V"), or a voltage code
+    // alone ("2A").
     void read(std::string_view input, Answer &a) const override {
         const codes::CapacitorResult r = codes::readCapacitorCode(input);
-        if (!r.reading)
-            return a.fail(input, r.error);
-        const Decimal &pf = r.reading->picofarads;
-        const auto &t = r.reading->tolerance;
+        std::optional<codes::CapacitorReading> reading = r.reading;
+        std::optional<Decimal> volts;
+        std::string voltageCode;
+        if (!reading) {
+            if (const auto m = codes::readVoltageMarking(input); m.reading) {
+                reading = m.reading->capacitor;
+                volts = m.reading->volts;
+                voltageCode = m.reading->voltageCode;
+            } else if (const auto coded = codes::voltageCoded(codes::trimmed(input))) {
+                return voltageOnly(input, *coded, a);
+            } else {
+                return a.fail(input, r.error);
+            }
+        }
+        const Decimal &pf = reading->picofarads;
+        const auto &t = reading->tolerance;
         if (writesJson()) {
             a.json.text("input", input).number("picofarads", pf);
             if (t && t->percent)
@@ -36,6 +51,10 @@ protected:
                 a.json.number("tolerance_pf", *t->picofarads);
             else if (t)
                 a.json.integer("tolerance_percent_plus", 80).integer("tolerance_percent_minus", 20);
+            if (volts)
+                a.json.number("volts", *volts);
+            if (!voltageCode.empty())
+                a.json.text("voltage_code", voltageCode);
             return;
         }
         std::string &out = a.human;
@@ -51,6 +70,11 @@ protected:
         } else if (t) {
             out += " +%80 / -%20";
         }
+        if (volts) {
+            out += ", ";
+            appendCommaText(out, *volts);
+            out += " V";
+        }
         out += "\n  ";
         appendCommaText(out, pf);
         out += " pF = ";
@@ -58,6 +82,18 @@ protected:
         out += " nF = ";
         appendCommaText(out, *multiply(pf, Decimal{1, -6}));
         out += " µF\n";
+        if (!voltageCode.empty())
+            out.append("  gerilim kodu ").append(voltageCode).append("\n");
+    }
+
+    void voltageOnly(std::string_view input, const Decimal &volts, Answer &a) const {
+        if (writesJson()) {
+            a.json.text("input", input)
+                .number("volts", volts)
+                .text("voltage_code", codes::trimmed(input));
+            return;
+        }
+        a.human = message({input, ": gerilim kodu: ", codes::commaText(volts), " V\n"});
     }
 
     // A value with its unit letter (100n, 2u2, 4,7pF), or a bare number of picofarads.

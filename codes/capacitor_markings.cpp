@@ -277,6 +277,70 @@ ElectrolyticResult readElectrolyticCode(std::string_view code) {
     return {reading, {}};
 }
 
+std::optional<Decimal> voltageCoded(std::string_view code) {
+    if (code.size() != 2 || code[0] < '0' || code[0] > '0' + kVoltageCodeHighestDigit)
+        return std::nullopt;
+    for (const VoltageCodeFigure &f : kVoltageCodeFigures)
+        if (f.letter == code[1])
+            return dec(static_cast<std::uint64_t>(f.centivolts), code[0] - '0' - 2);
+    return std::nullopt;
+}
+
+namespace {
+
+// Volts written out with their V: "100V", "63 V", "6V3", "1kV"; nullopt without a V.
+std::optional<Decimal> writtenVolts(std::string_view text) {
+    text = trimmed(text);
+    if (text.find_first_of("Vv") == std::string_view::npos)
+        return std::nullopt;
+    if (const auto v = voltsOf(text))
+        return v;
+    return text.ends_with('V') || text.ends_with('v') ? readVoltage(text) : std::nullopt;
+}
+
+// A code and a voltage on either side of a split: the code must be three characters at least, so
+// that "1A 47" is no 47 pF part (a bare two digits are microfarads on an electrolytic).
+std::optional<VoltageMarking> codeAndVoltage(std::string_view code, std::string_view voltage) {
+    code = trimmed(code);
+    voltage = trimmed(voltage);
+    if (code.size() < 3 || !isDigit(code.front()))
+        return std::nullopt;
+    VoltageMarking marking;
+    if (const auto coded = voltageCoded(voltage)) {
+        marking.volts = *coded;
+        marking.voltageCode = {voltage[0], voltage[1]}; // two characters, as voltageCoded read them
+    } else if (const auto written = writtenVolts(voltage)) {
+        marking.volts = *written;
+    } else {
+        return std::nullopt;
+    }
+    const CapacitorResult c = readCapacitorCode(code);
+    if (!c.reading || c.reading->picofarads.isZero())
+        return std::nullopt;
+    marking.capacitor = *c.reading;
+    return marking;
+}
+
+} // namespace
+
+VoltageMarkingResult readVoltageMarking(std::string_view code) {
+    const std::string_view text = trimmed(code);
+    // The voltage code in front, then the voltage behind a blank, then behind the code's letters
+    // ("104J100V", "104J2A"): the first split that reads both halves.
+    if (text.size() > 2)
+        if (auto m = codeAndVoltage(text.substr(2), text.substr(0, 2)))
+            return {std::move(m), {}};
+    if (const std::size_t blank = text.find_last_of(" \t"); blank != std::string_view::npos)
+        if (auto m = codeAndVoltage(text.substr(0, blank), text.substr(blank + 1)))
+            return {std::move(m), {}};
+    for (std::size_t at = 1; at < text.size(); ++at)
+        if (isAsciiLetter(text[at - 1]) && isDigit(text[at]))
+            if (auto m = codeAndVoltage(text.substr(0, at), text.substr(at)))
+                return {std::move(m), {}};
+    return {std::nullopt,
+            message({quoted(text), ": kod ve gerilim okunamadı (2A104J, 104J 2A, 104K 63V)"})};
+}
+
 ElectrolyticCode electrolyticCodeFor(const Decimal &picofarads, const Decimal &volts) {
     const auto code = [](const Decimal &v) -> std::string {
         const auto f = twoFigures(v);

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "decimal.h"
+#include "printed_codes.h"
 #include "value_codes.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +71,47 @@ struct ElectrolyticCode {
     char voltageLetter; // 0 when the voltage is not in the table
 };
 ElectrolyticCode electrolyticCodeFor(const Decimal &picofarads, const Decimal &volts);
+
+// The two-character voltage code of film and electrolytic capacitors (EIA and IEC alike): a digit
+// for the power of ten and a letter for the figure, "0J" 6,3 V, "1H" 50 V, "2A" 100 V, "2W" 450 V,
+// "3A" 1 kV. Upper case only: the letters are those of the rated voltage series.
+struct VoltageCodeFigure {
+    char letter;
+    int centivolts; // the figure at digit 0, in hundredths of a volt: B 125 for 1,25 V
+};
+// clang-format off
+inline constexpr std::array<VoltageCodeFigure, 17> kVoltageCodeFigures{{
+    {'A', 100}, {'Q', 110}, {'B', 125}, {'T', 150}, {'C', 160}, {'Z', 180}, {'D', 200},
+    {'P', 220}, {'E', 250}, {'F', 315}, {'V', 350}, {'G', 400}, {'W', 450}, {'H', 500},
+    {'L', 550}, {'J', 630}, {'K', 800},
+}};
+// clang-format on
+inline constexpr int kVoltageCodeHighestDigit = 3; // 3A is 1 kV, 3L 5,5 kV
+
+constexpr bool voltageFiguresRise() {
+    for (std::size_t i = 1; i < kVoltageCodeFigures.size(); ++i)
+        if (kVoltageCodeFigures[i].centivolts <= kVoltageCodeFigures[i - 1].centivolts)
+            return false;
+    return true;
+}
+static_assert(voltageFiguresRise());
+
+// The volts of a code ("2A" -> 100); nullopt for any other text.
+std::optional<Decimal> voltageCoded(std::string_view code);
+
+// A capacitor code with its rated voltage, as film and many electrolytic capacitors print it: the
+// voltage code before or after the code, with or without a blank ("2A104J", "2A 104J", "104J 2A",
+// "1H474K"), or the volts written out behind it ("104J100V", "104K 63V", "474K 1kV").
+struct VoltageMarking {
+    CapacitorReading capacitor;
+    Decimal volts;
+    std::string voltageCode; // "2A" as printed; empty when the volts were written out
+};
+struct VoltageMarkingResult {
+    std::optional<VoltageMarking> reading;
+    std::string error;
+};
+VoltageMarkingResult readVoltageMarking(std::string_view text);
 
 // Ceramic dielectrics. Class 2 (EIA): a letter for the lowest temperature (X -55 °C, Y -30,
 // Z +10), a digit for the highest (2 +45, 4 +65, 5 +85, 6 +105, 7 +125, 8 +150, 9 +200) and a

@@ -33,8 +33,12 @@ MarkingReading withTolerance(MarkingReading reading, const std::optional<Toleran
 
 void addReading(std::vector<MarkingReading> &out, MarkingReading reading) {
     // The same value of the same part read twice (a value and an SMD code alike) is one reading.
+    const auto voltageOnly = [](const MarkingReading &r) {
+        return r.how == MarkingKind::VoltageCode;
+    };
     const bool known = std::ranges::any_of(out, [&](const MarkingReading &r) {
-        return r.part == reading.part && r.value == reading.value;
+        return r.part == reading.part && r.value == reading.value &&
+               voltageOnly(r) == voltageOnly(reading);
     });
     if (!known)
         out.push_back(std::move(reading));
@@ -123,6 +127,15 @@ MarkingReadings readMarking(std::string_view text, std::optional<PartKind> kind)
                                {PartKind::Capacitor, MarkingKind::CapacitorCode, *farads, {}, {}},
                                cap.reading->tolerance));
             }
+        if (const VoltageMarkingResult m = readVoltageMarking(text); m.reading)
+            if (const auto farads = multiply(m.reading->capacitor.picofarads, kPico))
+                addReading(out.readings, withTolerance({PartKind::Capacitor,
+                                                        MarkingKind::CodeWithVoltage,
+                                                        *farads,
+                                                        {},
+                                                        {},
+                                                        m.reading->volts},
+                                                       m.reading->capacitor.tolerance));
         if (const TwoCharacterResult two = readTwoCharacterCode(text); two.reading)
             if (const auto farads = multiply(two.reading->picofarads, kPico))
                 addReading(out.readings,
@@ -144,6 +157,11 @@ MarkingReadings readMarking(std::string_view text, std::optional<PartKind> kind)
                            withTolerance({part, MarkingKind::Value, r.reading->value, {}, {}},
                                          r.reading->tolerance));
             }
+    // A voltage code alone ("2A") says a capacitor's rating, though no value.
+    if (wanted(kind, PartKind::Capacitor))
+        if (const auto volts = voltageCoded(text))
+            addReading(out.readings,
+                       {PartKind::Capacitor, MarkingKind::VoltageCode, Decimal{}, {}, {}, volts});
 
     if (out.readings.empty()) {
         const ColourWords words = readColourWords(text);
@@ -169,6 +187,10 @@ std::string_view markingKindText(MarkingKind how) {
         return "SMD kondansatör kodu";
     case MarkingKind::ElectrolyticCode:
         return "tantal ya da elektrolitik kodu";
+    case MarkingKind::CodeWithVoltage:
+        return "kondansatör kodu ve gerilimi";
+    case MarkingKind::VoltageCode:
+        return "gerilim kodu";
     case MarkingKind::Colours:
         return "renkler";
     case MarkingKind::ColoursOtherEnd:

@@ -22,6 +22,8 @@ enum class MarkingKind {
     CapacitorCode,
     TwoCharacterCode,
     ElectrolyticCode,
+    CodeWithVoltage, // "2A104J", "104K 63V"
+    VoltageCode,     // "2A" alone: a rated voltage, no value (value is zero, volts set)
     Colours,
     ColoursOtherEnd,
     MilitaryColours

@@ -22,6 +22,8 @@
 //   [tdk]        TDK's inductor marking FAQ on forum.digikey.com
 //   [ctc]        ctccoils.com, inductance value representations
 //   [imd]        industrialmonitordirect.com, SMD inductor identification
+//   [eia-v]      the EIA voltage code table as published on oriedza.blogspot.com (0G to 3A),
+//                and jestineyong.com's "about capacitor coding" (2A102K, 1H, 2D, 2T)
 // Qt Test first: moc fails on the standard library's concepts when <compare> (through
 // decimal.h) is the first header it meets.
 #include <QTest>
@@ -396,6 +398,136 @@ private slots:
         QCOMPARE(number(none.digits.nearest), QStringLiteral("10"));
     }
 
+    // The two-character voltage codes of film and electrolytic capacitors [eia-v].
+    void voltageCodes_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("volts"); // empty: no code
+        const char *const rows[][2] = {
+            {"0G", "4"},   {"0L", "5.5"}, {"0J", "6.3"}, {"1A", "10"},  {"1C", "16"},
+            {"1E", "25"},  {"1H", "50"},  {"1J", "63"},  {"1K", "80"},  {"2A", "100"},
+            {"2Q", "110"}, {"2B", "125"}, {"2T", "150"}, {"2C", "160"}, {"2Z", "180"},
+            {"2D", "200"}, {"2P", "220"}, {"2E", "250"}, {"2F", "315"}, {"2V", "350"},
+            {"2G", "400"}, {"2W", "450"}, {"2H", "500"}, {"2J", "630"}, {"3A", "1000"},
+        };
+        for (const auto &row : rows)
+            QTest::newRow(row[0]) << row[0] << row[1];
+        QTest::newRow("lower case is no code") << "2a"
+                                               << "";
+        QTest::newRow("no fifth power of ten") << "4A"
+                                               << "";
+        QTest::newRow("I is no figure") << "2I"
+                                        << "";
+        QTest::newRow("letter first is the SMD ceramic code") << "A2"
+                                                              << "";
+        QTest::newRow("three characters") << "2AA"
+                                          << "";
+    }
+    void voltageCodes() {
+        QFETCH(QString, code);
+        QFETCH(QString, volts);
+        QCOMPARE(number(voltageCoded(code.toStdString())), volts);
+    }
+
+    // A film capacitor's code with its rated voltage, in every order it is printed.
+    void voltageMarkings_data() {
+        QTest::addColumn<QString>("marking");
+        QTest::addColumn<QString>("picofarads"); // empty: refused
+        QTest::addColumn<QString>("tolerance");
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("code in front [eia-v]") << "2A104J"
+                                               << "100000"
+                                               << "5"
+                                               << "100"
+                                               << "2A";
+        QTest::newRow("code in front, a blank") << "2A 104J"
+                                                << "100000"
+                                                << "5"
+                                                << "100"
+                                                << "2A";
+        QTest::newRow("code behind, a blank") << "104J 2A"
+                                              << "100000"
+                                              << "5"
+                                              << "100"
+                                              << "2A";
+        QTest::newRow("code behind the letter") << "104J2A"
+                                                << "100000"
+                                                << "5"
+                                                << "100"
+                                                << "2A";
+        QTest::newRow("volts written out, no blank") << "104J100V"
+                                                     << "100000"
+                                                     << "5"
+                                                     << "100"
+                                                     << "";
+        QTest::newRow("volts written out, a blank") << "104K 63V"
+                                                    << "100000"
+                                                    << "10"
+                                                    << "63"
+                                                    << "";
+        QTest::newRow("50 V [eia-v]") << "1H474K"
+                                      << "470000"
+                                      << "10"
+                                      << "50"
+                                      << "1H";
+        QTest::newRow("1 nF 100 V [eia-v]") << "2A102K"
+                                            << "1000"
+                                            << "10"
+                                            << "100"
+                                            << "2A";
+        QTest::newRow("kilovolts") << "474K 1kV"
+                                   << "470000"
+                                   << "10"
+                                   << "1000"
+                                   << "";
+        QTest::newRow("no tolerance letter") << "2E 473"
+                                             << "47000"
+                                             << ""
+                                             << "250"
+                                             << "2E";
+        QTest::newRow("a value with its unit") << "4n7J 400V"
+                                               << "4700"
+                                               << "5"
+                                               << "400"
+                                               << "";
+        QTest::newRow("two digits beside a code are no code") << "1A 47"
+                                                              << ""
+                                                              << ""
+                                                              << ""
+                                                              << "";
+        QTest::newRow("volts without V are no volts") << "104K 63"
+                                                      << ""
+                                                      << ""
+                                                      << ""
+                                                      << "";
+        QTest::newRow("code alone is no marking") << "104J"
+                                                  << ""
+                                                  << ""
+                                                  << ""
+                                                  << "";
+        QTest::newRow("not a voltage code") << "2I104J"
+                                            << ""
+                                            << ""
+                                            << ""
+                                            << "";
+    }
+    void voltageMarkings() {
+        QFETCH(QString, marking);
+        QFETCH(QString, picofarads);
+        QFETCH(QString, tolerance);
+        QFETCH(QString, volts);
+        QFETCH(QString, code);
+        const VoltageMarkingResult r = readVoltageMarking(marking.toStdString());
+        QCOMPARE(r.reading ? number(r.reading->capacitor.picofarads) : QString(), picofarads);
+        QCOMPARE(r.error.empty(), r.reading.has_value());
+        if (!r.reading)
+            return;
+        const auto &t = r.reading->capacitor.tolerance;
+        QCOMPARE(t ? number(t->percent) : QString(), tolerance);
+        QCOMPARE(number(r.reading->volts), volts);
+        QCOMPARE(qs(r.reading->voltageCode), code);
+    }
+
     void dielectrics_data() {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("code"); // empty: refused
@@ -701,6 +833,21 @@ private slots:
             << json("{'input': '47 16V', 'picofarads': 47000000, 'volts': 16}\n") << 0;
         QTest::newRow("tantal, 1,000 16V is 1000 µF to some and 1 µF to others")
             << QStringList{"tantal", "1,000 16V"} << "" << 1;
+        QTest::newRow("kondansator with its voltage code [eia-v]")
+            << QStringList{"kondansator", "--json", "2A104J"}
+            << json("{'input': '2A104J', 'picofarads': 100000, 'tolerance_percent': 5, 'volts': "
+                    "100, 'voltage_code': '2A'}\n")
+            << 0;
+        QTest::newRow("kondansator, volts written out")
+            << QStringList{"kondansator", "--json", "104K 63V"}
+            << json("{'input': '104K 63V', 'picofarads': 100000, 'tolerance_percent': 10, "
+                    "'volts': 63}\n")
+            << 0;
+        QTest::newRow("kondansator, a voltage code alone")
+            << QStringList{"kondansator", "--json", "2A"}
+            << json("{'input': '2A', 'volts': 100, 'voltage_code': '2A'}\n") << 0;
+        QTest::newRow("kondansator, neither code nor voltage")
+            << QStringList{"kondansator", "2I104J"} << "" << 1;
         QTest::newRow("dielektrik X7R with a value [holystone]")
             << QStringList{"dielektrik", "--json", "100n X7R"}
             << json("{'input': '100n X7R', 'code': 'X7R', 'class': 2, 'lowest_celsius': -55, "
@@ -785,6 +932,10 @@ private slots:
                      QString::fromUtf8("vakro-kod: \"0,1\": birimi olmayan sayı; birimiyle yazın "
                                        "(0,1u, 4,7n)\n"));
         }
+        QCOMPARE(run({"kondansator", "2A104J", "104J 2A"}).out,
+                 QString::fromUtf8("2A104J: 100 nF ± %5, 100 V\n  100000 pF = 100 nF = 0,1 µF\n"
+                                   "  gerilim kodu 2A\n104J 2A: 100 nF ± %5, 100 V\n  100000 pF = "
+                                   "100 nF = 0,1 µF\n  gerilim kodu 2A\n"));
         QCOMPARE(run({"tantal", "B475"}).err,
                  QStringLiteral("vakro-kod: \"B475\": \"B\" gerilim harfi değil (e G J A C D E V "
                                 "H)\n"));

@@ -159,6 +159,22 @@ private slots:
             << "Kondansatör (tantal ya da elektrolitik kodu): 4,7 µF 10 V · E3, E6, E12, E24, "
                "E192 serisi"
             << QStringList{none, none, none, "475"} << QStringList{"", ""};
+        QTest::newRow("film capacitor code with its voltage code in front")
+            << "Her biri"
+            << "2A104J"
+            << "Kondansatör (kondansatör kodu ve gerilimi): 100 nF ± %5 100 V · E3, E6, E12, "
+               "E24, E48, E96, E192 serisi"
+            << QStringList{none, none, none, "104J"} << QStringList{"", ""};
+        QTest::newRow("film capacitor code with its volts behind")
+            << "Kondansatör"
+            << "104K 63V"
+            << "Kondansatör (kondansatör kodu ve gerilimi): 100 nF ± %10 63 V · E3, E6, E12, "
+               "E24, E48, E96, E192 serisi"
+            << QStringList{none, none, none, "104K"} << QStringList{"", ""};
+        QTest::newRow("a voltage code alone has no codes the other way")
+            << "Kondansatör"
+            << "2A" << QString::fromUtf8("Kondansatör, gerilim kodu: 100 V")
+            << QStringList{none, none, none, none} << QStringList{"", ""};
         QTest::newRow("military inductor colours, gold for the point")
             << "Bobin"
             << "kırmızı altın kırmızı"
@@ -216,6 +232,19 @@ private slots:
         QCOMPARE((QStringList{get<QLabel>("fourBandNames")->text(),
                               get<QLabel>("fiveBandNames")->text()}),
                  bands);
+    }
+
+    // "2A" is a value with its tolerance letter to a resistor and a rated voltage to a
+    // capacitor: both are offered, the value's codes shown.
+    void voltageCodeAmongReadings() {
+        open();
+        type(get<QLineEdit>("markingEdit"), QStringLiteral("2A"));
+        const QStringList lines = get<QLabel>("readingsText")->text().split(QLatin1Char('\n'));
+        QVERIFY2(lines.first().startsWith(QString::fromUtf8("Direnç (değer): 2 Ω")),
+                 qPrintable(lines.first()));
+        QVERIFY2(lines.contains(QString::fromUtf8("Kondansatör, gerilim kodu: 100 V")),
+                 qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(get<QLabel>("threeDigitText")->text(), "2R0");
     }
 
     // The box's clear button shows while there is text, and empties it.

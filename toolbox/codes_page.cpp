@@ -20,6 +20,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace toolbox {
 
 namespace {
@@ -49,6 +51,10 @@ QString seriesText(const codes::Decimal &value) {
 }
 
 QString readingLine(const codes::MarkingReading &r) {
+    if (r.how == codes::MarkingKind::VoltageCode)
+        return qs(codes::partKindText(r.part)) + QStringLiteral(", ") +
+               qs(codes::markingKindText(r.how)) + QStringLiteral(": ") +
+               qs(codes::commaText(*r.volts)) + QStringLiteral(" V");
     QString line = qs(codes::partKindText(r.part)) + QStringLiteral(" (") +
                    qs(codes::markingKindText(r.how)) + QStringLiteral("): ") +
                    qs(codes::partValueText(r.value, r.part));
@@ -188,8 +194,12 @@ void CodesPage::showReadings() {
     QString three = none, four = none, eia = none, cap = none, two = none, coil = none, fourNames,
             fiveNames;
     codes::Bands fourBands, fiveBands;
-    if (!found.readings.empty()) {
-        const codes::MarkingReading &first = found.readings.front();
+    // The codes of the first reading with a value: a voltage code alone has none.
+    const auto valued = std::ranges::find_if(found.readings, [](const codes::MarkingReading &r) {
+        return r.how != codes::MarkingKind::VoltageCode;
+    });
+    if (valued != found.readings.end()) {
+        const codes::MarkingReading &first = *valued;
         const auto bandsOf = [&](int count, codes::Bands &bands, QString &names) {
             // Inductors carry microhenries in the bands, resistors ohms.
             codes::Decimal value = first.value;

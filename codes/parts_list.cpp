@@ -5,6 +5,7 @@
 #include "message.h"
 #include "number_text.h"
 #include "part_value.h"
+#include "printed_codes.h"
 
 #include <algorithm>
 #include <array>
@@ -41,6 +42,44 @@ std::optional<Decimal> toleranceOf(std::string_view word) {
     return plainNumber(word) ? readValue(word) : std::nullopt;
 }
 
+// A case size however it is written: "0603", "R0402", "C0805" (the kind's letter before the
+// size: never R the point of 0,0402 Ω), "1608Metric", "2.00x1.60mm".
+bool isSize(std::string_view word) {
+    const auto known = [](std::string_view w) {
+        return std::ranges::find(kSizes, w) != kSizes.end();
+    };
+    if (known(word))
+        return true;
+    if (word.size() > 1 && (word[0] == 'R' || word[0] == 'C' || word[0] == 'L') &&
+        known(word.substr(1)))
+        return true;
+    if (word.ends_with("Metric") && word.size() > 6 && allDigits(word.substr(0, word.size() - 6)))
+        return true;
+    if (word.ends_with("mm"))
+        word.remove_suffix(2);
+    const auto x = word.find_first_of("xX");
+    return x != std::string_view::npos && x > 0 && plainNumber(word.substr(0, x)) &&
+           plainNumber(word.substr(x + 1));
+}
+
+// A current rating: "1.6A", "500mA", on inductors and shunts; never a resistor at ±0,05 %.
+bool isCurrent(std::string_view word) {
+    if (!word.ends_with('A') || word.size() < 2)
+        return false;
+    word.remove_suffix(1);
+    if (word.ends_with('m'))
+        word.remove_suffix(1);
+    return plainNumber(word);
+}
+
+// Words that join two values into a range or a choice: "2 to 10nF", "10k or 22k".
+bool isConnector(std::string_view word) {
+    for (std::string_view c : {"to", "TO", "or", "OR", "veya", "-", "–", "..", "..."})
+        if (word == c)
+            return true;
+    return false;
+}
+
 bool isVoltage(std::string_view word) {
     if (word.ends_with("DC") || word.ends_with("dc"))
         word.remove_suffix(2);
@@ -53,8 +92,8 @@ bool isVoltage(std::string_view word) {
     return allDigits(before) && allDigits(after); // 6V3
 }
 
-// Words of a value field: blanks and "/" part them ("10uF/16V"), as does a "," or ";" unless it
-// stands between digits ("4,7k"). A fraction of a watt stays whole ("1/4W").
+// Words of a value field: blanks, "_" and "/" part them ("10uF/16V", "R_10k_0402"), as does a
+// "," or ";" unless it stands between digits ("4,7k"). A fraction of a watt stays whole ("1/4W").
 std::vector<std::string_view> wordsOf(std::string_view field) {
     std::vector<std::string_view> words;
     std::size_t start = 0;
@@ -67,7 +106,7 @@ std::vector<std::string_view> wordsOf(std::string_view field) {
         const char c = field[i];
         const bool betweenDigits =
             i > 0 && i + 1 < field.size() && isDigit(field[i - 1]) && isDigit(field[i + 1]);
-        if (isBlank(c) || c == ';' || (c == ',' && !betweenDigits)) {
+        if (isBlank(c) || c == ';' || c == '_' || (c == ',' && !betweenDigits)) {
             cut(i);
         } else if (c == '/') {
             // "1/4W": digits, "/", digits, W.
@@ -110,6 +149,37 @@ bool unitWord(std::string_view word) {
     return false;
 }
 
+// What a word after the value reads as, for the kind: a code repeated in a library name ("104",
+// "49R9", "1002") or another value ("10k" in "4k7/10k"). A bare number can be a code or the
+// number as written, so it gives both; one or two bare digits are no value here ("warehouse 5").
+struct LaterReading {
+    std::vector<Decimal> values;
+    std::optional<ToleranceMark> tolerance; // "104K": K
+};
+LaterReading laterReadings(std::string_view word, PartKind kind) {
+    LaterReading later;
+    if (allDigits(word)) {
+        if (word.size() < 3 || word.size() > 4)
+            return later;
+        if (kind == PartKind::Resistor) {
+            if (const SmdResult code = readSmdCode(word); code.reading)
+                later.values.push_back(code.reading->ohms);
+        } else if (const auto asWritten = readValue(word)) {
+            later.values.push_back(
+                *multiply(*asWritten, Decimal{1, kind == PartKind::Capacitor ? -12 : -6}));
+        }
+    }
+    if (const PartValueResult r = readPartValue(word, kind); r.reading) {
+        later.values.push_back(r.reading->value);
+        later.tolerance = r.reading->tolerance;
+    }
+    return later;
+}
+
+std::string twoTolerances(const Decimal &first, std::string_view second) {
+    return message({"iki tolerans: %", commaText(first), " ve ", second, "; birini yazın"});
+}
+
 } // namespace
 
 std::optional<PartKind> kindOfReference(std::string_view reference) {
@@ -141,12 +211,42 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
     std::string joined;
     bool grouped = false;
     std::string why;
-    std::string_view bareCode; // "47", "470": read as a code, though a number as written too
-    for (std::size_t i = 0; i < words.size(); ++i) {
+    std::string_view bareCode;  // "47", "470": read as a code, though a number as written too
+    std::string_view valueWord; // the word the value was read from
+    std::string conflict;       // a second value or tolerance that contradicts the first
+    // A library part name leads with the kind's letter: "R_10k_0402", "C_Pol_330u_6.3V".
+    const bool libraryName = kind && words.size() > 1 && words[0].size() == 1 &&
+                             normal.find('_') != std::string::npos &&
+                             kindOfReference(message({words[0], "1"})) == kind;
+    // A tolerance letter with a value: the tolerance unless another was written.
+    const auto toleranceRead = [&](const std::optional<ToleranceMark> &t) {
+        if (t && t->percent && !p.tolerancePercent)
+            p.tolerancePercent = t->percent;
+        else if (t && t->percent && *t->percent != *p.tolerancePercent && conflict.empty())
+            conflict = twoTolerances(
+                *p.tolerancePercent,
+                message({std::string_view(&t->letter, 1), " (%", commaText(*t->percent), ")"}));
+        else if (t && !t->percent &&
+                 std::ranges::find(p.notes, std::string(1, t->letter)) == p.notes.end())
+            p.notes.emplace_back(1, t->letter);
+    };
+    for (std::size_t i = libraryName; i < words.size(); ++i) {
         const std::string_view w = words[i];
         const std::string_view next = i + 1 < words.size() ? words[i + 1] : std::string_view{};
-        if (const auto t = toleranceOf(w); t && !p.tolerancePercent) {
-            p.tolerancePercent = t;
+        if (const auto t = toleranceOf(w)) {
+            if (!p.tolerancePercent)
+                p.tolerancePercent = t;
+            else if (*t != *p.tolerancePercent && conflict.empty())
+                conflict = twoTolerances(*p.tolerancePercent, message({"%", commaText(*t)}));
+            continue;
+        }
+        // "2 to 10nF", "10k or 22k": two values, neither to be taken.
+        if (isConnector(w) && i > 0 && i + 1 < words.size() &&
+            std::ranges::any_of(words[i - 1], isDigit) && std::ranges::any_of(next, isDigit)) {
+            if (conflict.empty())
+                conflict = message({"aralık ya da seçenek: ", words[i - 1], " ile ", next,
+                                    " iki değerdir; tek değer yazın"});
+            ++i;
             continue;
         }
         // "10 %" and "% 10" written apart.
@@ -166,13 +266,31 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
             ++i;
             continue;
         }
-        if (std::ranges::find(kSizes, w) != kSizes.end() && p.size.empty()) {
+        if (isSize(w) && p.size.empty()) {
             p.size = std::string(w);
             continue;
         }
-        if (isPower(w)) { // "100mW" is a rating, never 100 mΩ at ±0,05 %
+        // "100mW" is a rating, never 100 mΩ at ±0,05 %; a second size is a note.
+        if (isPower(w) || isCurrent(w) || isSize(w)) {
             p.notes.emplace_back(w);
             continue;
+        }
+        // A code repeated after the value ("100nF 104") agrees with it or contradicts it.
+        if (kind && p.value) {
+            const LaterReading later = laterReadings(w, *kind);
+            if (!later.values.empty()) {
+                if (std::ranges::find(later.values, *p.value) == later.values.end() &&
+                    conflict.empty()) {
+                    std::vector<std::string> named;
+                    for (const Decimal &v : later.values)
+                        named.push_back(prefixedText(v, unitOf(*kind)));
+                    conflict = message({"iki değer: ", valueWord, " (",
+                                        prefixedText(*p.value, unitOf(*kind)), ") ve ", w, " (",
+                                        joinedWith(named, " ya da "), "); tek değer yazın"});
+                }
+                toleranceRead(later.tolerance);
+                continue;
+            }
         }
         if (kind && !p.value) {
             // "10 kOhm", "100 R", "4K7 J": a value and its unit or tolerance letter written apart.
@@ -207,10 +325,8 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
             }
             if (read) {
                 p.value = read->value;
-                if (const auto &t = read->tolerance; t && t->percent && !p.tolerancePercent)
-                    p.tolerancePercent = t->percent;
-                else if (t && !t->percent)
-                    p.notes.emplace_back(1, t->letter);
+                valueWord = w;
+                toleranceRead(read->tolerance);
                 continue;
             }
         }
@@ -232,6 +348,10 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
                          " de; birimiyle yazın"});
             p.value.reset();
         }
+    }
+    if (kind && !conflict.empty()) {
+        p.value.reset();
+        why = std::move(conflict);
     }
     if (kind && !p.value) {
         // The reason without the reader's quoting of the word: the line quotes the field.

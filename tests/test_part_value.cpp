@@ -475,6 +475,84 @@ private slots:
                                         << "1"
                                         << "0603"
                                         << "";
+        QTest::newRow("library name R_10k_0402") << "R1"
+                                                 << "R_10k_0402"
+                                                 << "10000"
+                                                 << ""
+                                                 << "0402"
+                                                 << "";
+        QTest::newRow("library name C_100n_0402") << "C1"
+                                                  << "C_100n_0402"
+                                                  << "0.0000001"
+                                                  << ""
+                                                  << "0402"
+                                                  << "";
+        QTest::newRow("library name with a current, L_2u2_1.6A_1210") << "L1"
+                                                                      << "L_2u2_1.6A_1210"
+                                                                      << "0.0000022"
+                                                                      << ""
+                                                                      << "1210"
+                                                                      << "";
+        QTest::newRow("library name C_Pol_330u_6.3V_KEMET-T520-B") << "C1"
+                                                                   << "C_Pol_330u_6.3V_KEMET-T520-B"
+                                                                   << "0.00033"
+                                                                   << ""
+                                                                   << ""
+                                                                   << "6.3V";
+        QTest::newRow("LCSC name, the code 104 agrees") << "C1"
+                                                        << "0603_100nF__104_10%_50V"
+                                                        << "0.0000001"
+                                                        << "10"
+                                                        << "0603"
+                                                        << "50V";
+        QTest::newRow("LCSC name, the code 49R9 agrees") << "R1"
+                                                         << "0603_49.9Ω__49R9_1%"
+                                                         << "49.9"
+                                                         << "1"
+                                                         << "0603"
+                                                         << "";
+        QTest::newRow("LCSC name, the code 1002 agrees") << "R1"
+                                                         << "0603_10k__1002_1%"
+                                                         << "10000"
+                                                         << "1"
+                                                         << "0603"
+                                                         << "";
+        QTest::newRow("the same value twice") << "C1"
+                                              << "100nF/0.1uF"
+                                              << "0.0000001"
+                                              << ""
+                                              << ""
+                                              << "";
+        QTest::newRow("a shunt's current is no value") << "R1"
+                                                       << "10mR 2A"
+                                                       << "0.01"
+                                                       << ""
+                                                       << ""
+                                                       << "";
+        QTest::newRow("R0402 is a package, never 40,2 mΩ") << "R1"
+                                                           << "NA/R0402"
+                                                           << ""
+                                                           << ""
+                                                           << "R0402"
+                                                           << "";
+        QTest::newRow("L_0402 is a package") << "L1"
+                                             << "L_0402"
+                                             << ""
+                                             << ""
+                                             << "0402"
+                                             << "";
+        QTest::newRow("C0603 is a package") << "C1"
+                                            << "100n C0603"
+                                            << "0.0000001"
+                                            << ""
+                                            << "C0603"
+                                            << "";
+        QTest::newRow("a size in millimetres") << "R1"
+                                               << "10k 2.00x1.60mm"
+                                               << "10000"
+                                               << ""
+                                               << "2.00x1.60mm"
+                                               << "";
     }
     void valueFields() {
         QFETCH(QString, reference);
@@ -528,6 +606,24 @@ private slots:
             << "C1 4,700 pF" << 1 << "C1: \"4,700 pF\": belirsiz: binlik ayırıcıyla 4700";
         QTest::newRow("L 220: 220 µH or the code for 22 µH")
             << "L1 220" << 1 << "yazıldığı gibi 220 µH de olabilir, kod olarak 22 µH de";
+        // A second value is never dropped silently: ranges, choices and codes that disagree.
+        QTest::newRow("C 2 to 10nF: a range")
+            << "C4 2 to 10nF" << 1 << "C4: \"2 to 10nF\": aralık ya da seçenek: 2 ile 10nF";
+        QTest::newRow("C 1u to 5u: a range") << "C2 1u to 5u" << 1 << "1u ile 5u iki değerdir";
+        QTest::newRow("R 10k or 22k: a choice") << "R2 10k or 22k" << 1 << "10k ile 22k";
+        QTest::newRow("R 4k7/10k: two values")
+            << "R1 4k7/10k" << 1 << "iki değer: 4k7 (4,7 kΩ) ve 10k (10 kΩ)";
+        QTest::newRow("C LCSC name whose code disagrees")
+            << "C7 0603_100nF__103_10%_50V" << 1
+            << "iki değer: 100nF (100 nF) ve 103 (103 pF ya da 10 nF)";
+        QTest::newRow("R LCSC name whose code disagrees")
+            << "R6 0603_10k__1001_1%" << 1 << "iki değer: 10k (10 kΩ) ve 1001 (1 kΩ";
+        QTest::newRow("C a tolerance letter and a percentage that disagree")
+            << "C8 0603_100nF__104K_5%_50V" << 1 << "iki tolerans: %10 ve %5";
+        QTest::newRow("R two percentages") << "R8 10k 1% 5%" << 1 << "iki tolerans: %1 ve %5";
+        QTest::newRow("R 33E is 33 Ω") << "R33 33E" << 0 << "R33: 33 Ω — standart";
+        QTest::newRow("R 1e5: 100 kΩ or 1,5 Ω")
+            << "R5 1e5" << 1 << "100 kΩ, E ohm harfi olarak 1,5 Ω";
     }
     void partsListVerdicts() {
         QFETCH(QString, line);

@@ -335,19 +335,21 @@ private slots:
     // the user acts, whichever page the window starts on; Kodlar's restored answer is not told
     // either when another page was the last one used.
     void restoredAnswersAreNotNews_data() {
-        QTest::addColumn<int>("lastPage");
+        QTest::addColumn<QString>("lastPage");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("Kodlar") << 0 << "codesPage/marking"
+        QTest::newRow("Kodlar") << "codesPage"
+                                << "codesPage/marking"
                                 << "4k7";
-        QTest::newRow("Birleşim, answered off the window's thread")
-            << 1 << "combinationsPage/target"
-            << "9k";
-        QTest::newRow("Kodlar restored behind Bölücü") << 2 << "codesPage/marking"
+        QTest::newRow("Birleşim, answered off the window's thread") << "combinationsPage"
+                                                                    << "combinationsPage/target"
+                                                                    << "9k";
+        QTest::newRow("Kodlar restored behind Bölücü") << "dividerPage"
+                                                       << "codesPage/marking"
                                                        << "4k7";
     }
     void restoredAnswersAreNotNews() {
-        QFETCH(int, lastPage);
+        QFETCH(QString, lastPage);
         QFETCH(QString, key);
         QFETCH(QString, value);
         {
@@ -357,10 +359,10 @@ private slots:
         }
         auto &window = open();
         QSignalSpy said(&window, &toolbox::ToolsWindow::announced);
-        QCOMPARE(get<QTabWidget>("pages")->currentIndex(), lastPage);
+        QCOMPARE(get<QTabWidget>("pages")->currentWidget()->objectName(), lastPage);
         QTest::qWait(kPastPauseMs + 500);
         QCOMPARE(said.count(), 0);
-        if (lastPage != 0)
+        if (lastPage != QLatin1String("codesPage"))
             return;
         // The first key is the user's: what it brings is told.
         QTest::keyClick(get<QLineEdit>("markingEdit"), Qt::Key_Backspace);
@@ -388,7 +390,7 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
         QCOMPARE(pages->currentIndex(), 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
-        QCOMPARE(pages->currentWidget()->objectName(), "labelPage");
+        QCOMPARE(pages->currentIndex(), pages->count() - 1);
     }
 
     // Alt and a letter reach one thing on each page: a page's tab, a menu, or a control of the
@@ -459,12 +461,10 @@ private slots:
     void pagesByName() {
         open();
         auto *pages = get<QTabWidget>("pages");
-        const QStringList names{"Kodlar", QString::fromUtf8("Birleşim"),
-                                QString::fromUtf8("Bölücü"), "Liste", "Etiket"};
         for (int i = 0; i < pages->count(); ++i) {
             QAccessibleInterface *page = QAccessible::queryAccessibleInterface(pages->widget(i));
             QCOMPARE(page->role(), QAccessible::Grouping);
-            QCOMPARE(page->text(QAccessible::Name), names.at(i));
+            QCOMPARE(page->text(QAccessible::Name), pages->tabText(i).remove(QLatin1Char('&')));
         }
         for (QStackedWidget *stack : m_window->findChildren<QStackedWidget *>())
             QCOMPARE(QAccessible::queryAccessibleInterface(stack)->role(), QAccessible::Client);

@@ -103,7 +103,11 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
         static_cast<ToolPage *>(m_pages->widget(i))->restoreInputs(settings);
         settings.endGroup();
     }
-    m_pages->setCurrentIndex(settings.value(QLatin1String(kLastPageKey), 0).toInt());
+    // The last page by its key, so that a page added since restores none of the others.
+    const QString last = settings.value(QLatin1String(kLastPageKey)).toString();
+    for (int i = 0; i < m_pages->count(); ++i)
+        if (m_pages->widget(i)->objectName() == last)
+            m_pages->setCurrentIndex(i);
     if (geometry().size() == QSize(0, 0) || !settings.contains(QLatin1String(kGeometryKey)))
         resize(900, 620);
     // The settings are written on every change of page too, so a crash keeps the last one.
@@ -114,6 +118,15 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
 ToolsWindow::~ToolsWindow() = default;
 
 void ToolsWindow::addPage(ToolPage *page, const QString &title) {
+    // A page's object name is the group its inputs are kept under, and how the last page is
+    // remembered: a page without one, or with another's, would restore the wrong inputs.
+    const QString key = page->objectName();
+    if (key.isEmpty())
+        qFatal("tools page \"%s\" has no object name to keep its settings under",
+               qPrintable(title));
+    for (int i = 0; i < m_pages->count(); ++i)
+        if (m_pages->widget(i)->objectName() == key)
+            qFatal("two tools pages keep their settings under %s", qPrintable(key));
     m_pages->addTab(page, title);
     // Named by its tab, so that a reader entering the page says which page it is.
     page->setAccessibleName(QString(title).remove(QLatin1Char('&')));
@@ -137,7 +150,7 @@ bool ToolsWindow::openPartsList(const QString &path) {
 
 void ToolsWindow::saveSettings() const {
     QSettings settings;
-    settings.setValue(QLatin1String(kLastPageKey), m_pages->currentIndex());
+    settings.setValue(QLatin1String(kLastPageKey), m_pages->currentWidget()->objectName());
     settings.setValue(QLatin1String(kGeometryKey), saveGeometry());
     for (int i = 0; i < m_pages->count(); ++i) {
         settings.beginGroup(m_pages->widget(i)->objectName());

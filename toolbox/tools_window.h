@@ -38,6 +38,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Adds a page as the last tab; its object name, unique, keys its settings.
     void addPage(ToolPage *page, const QString &title);
     void saveSettings() const;
     void showAbout();

@@ -110,16 +110,22 @@ wine_tools() {
     [ -d "$WINEPREFIX" ] || wineboot --init >/dev/null 2>&1 || true
 }
 
-# vakro-kod.exe alone needs no Qt: built and compared with the Linux program under Wine.
+# vakro-kod.exe alone needs no Qt: built and compared with the Linux program under Wine (the one
+# in VAKRO_HOST_KOD when that names a program already built, as CI's is).
 build_kod() {
     wine_tools
-    cmake -S "$root" -B "$out/host-kod" -G Ninja -DVAKRO_KOD_ONLY=ON -DCMAKE_BUILD_TYPE=Release \
-        -DVAKRO_WARNINGS_AS_ERRORS="${VAKRO_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
-    cmake --build "$out/host-kod" -j"$jobs"
+    local host_kod=${VAKRO_HOST_KOD:-}
+    if [ -z "$host_kod" ] || [ ! -x "$host_kod" ]; then
+        cmake -S "$root" -B "$out/host-kod" -G Ninja -DVAKRO_KOD_ONLY=ON \
+            -DCMAKE_BUILD_TYPE=Release \
+            -DVAKRO_WARNINGS_AS_ERRORS="${VAKRO_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
+        cmake --build "$out/host-kod" -j"$jobs"
+        host_kod=$out/host-kod/vakro-kod
+    fi
     cmake -S "$root" -B "$out/kod" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVAKRO_KOD_ONLY=ON \
         -DCMAKE_BUILD_TYPE=Release -DVAKRO_WARNINGS_AS_ERRORS="${VAKRO_WARNINGS_AS_ERRORS:-OFF}" >/dev/null
     cmake --build "$out/kod" -j"$jobs"
-    "$here/compare_kod.sh" "$out/host-kod/vakro-kod" "$out/kod/vakro-kod.exe"
+    "$here/compare_kod.sh" "$host_kod" "$out/kod/vakro-kod.exe"
 }
 
 # The window and vakro-kod against the cached Qt, and their tests under Wine: the unit tests and

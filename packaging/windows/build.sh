@@ -26,17 +26,7 @@ stage=${1:-all}
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-install_packages() {
-    local missing=()
-    for p in "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 update -qq
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
-        --no-install-recommends "${missing[@]}"
-}
+install_packages() { "$root/tools/install_deps.sh" --only "$@"; }
 
 # apt-get source needs deb-src entries; they are copied from the machine's own Debian entries,
 # so the source comes from the same archive, checked with the same keyring.

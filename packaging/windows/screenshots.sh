@@ -9,9 +9,11 @@ outdir=$1
 shift
 mkdir -p "$outdir"
 display=:${VAKRO_SCREENSHOT_DISPLAY:-97}
+# Both known before the trap can run: an exit before the program starts kills the X server alone.
+program=""
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$program" "$xvfb" 2>/dev/null || true' EXIT
+trap 'kill $program "$xvfb" 2>/dev/null || true' EXIT
 export DISPLAY=$display
 sleep 2
 "$@" >"$outdir/program.log" 2>&1 &

@@ -97,7 +97,8 @@ class Search {
 public:
     Search(const CombinationRequest &r, std::vector<Decimal> values)
         : m_values(std::move(values)), m_targetDecimal(r.target), m_target(r.target.toDouble()),
-          m_count(r.count), m_maxParts(r.maxParts), m_keepGoing(r.keepGoing) {
+          m_count(r.count), m_maxParts(r.maxParts), m_tolerance(r.tolerancePercent / 100),
+          m_keepGoing(r.keepGoing) {
         for (const Decimal &v : m_values)
             m_parts.values.push_back(v.toDouble());
         m_parts.index();
@@ -148,6 +149,9 @@ public:
             collectParts(e.net, c.parts);
             c.network = networkOf(e.net);
             c.ohms = e.value;
+            // Every part scaled alike scales the whole alike.
+            c.lowOhms = e.value * (1 - m_tolerance);
+            c.highOhms = e.value * (1 + m_tolerance);
             c.deviationPercent = (e.value - m_target) / m_target * 100;
             const auto exact = fractionValue(e.net);
             c.exact = exact && target && exact->numerator == target->numerator &&
@@ -304,8 +308,39 @@ private:
         Net net = netOf(&table == &m_parts ? table.codes[i] : table.codes[i] | kPairBit);
         for (const Op &op : ops)
             net = joined(op.parallel ? '|' : '+', netOf(op.piece), std::move(net));
-        enter(std::move(net), value, deviation, parts);
+        if (!hasNegligiblePart(net, value, parts))
+            enter(std::move(net), value, deviation, parts);
         return true;
+    }
+
+    // Whether taking one part out moves the value by less than the parts' tolerance.
+    bool hasNegligiblePart(const Net &net, double value, int parts) const {
+        if (parts < 2 || !(m_tolerance > 0))
+            return false;
+        for (int part = 0; part < parts; ++part) {
+            int skip = part;
+            const auto without = valueWithout(net, skip);
+            if (without && std::abs(*without - value) < m_tolerance * value)
+                return true;
+        }
+        return false;
+    }
+
+    // The value with the part numbered `skip` (in the tree's order, from 0) taken out: a series
+    // loses a term, a parallel join a branch. nullopt when nothing is left.
+    std::optional<double> valueWithout(const Net &n, int &skip) const {
+        if (n.op == 0)
+            return skip-- == 0 ? std::nullopt : std::optional(m_parts.values[n.part]);
+        double sum = 0;
+        bool any = false;
+        for (const Net &k : n.kids)
+            if (const auto v = valueWithout(k, skip)) {
+                sum += n.op == '+' ? *v : 1 / *v;
+                any = true;
+            }
+        if (!any)
+            return std::nullopt;
+        return n.op == '+' ? sum : 1 / sum;
     }
 
     Net netOf(std::uint32_t piece) const {
@@ -330,6 +365,9 @@ private:
             return a.deviation < b.deviation;
         if (a.parts != b.parts)
             return a.parts < b.parts;
+        // The same tolerance on every part: the smaller value has the narrower range.
+        if (a.value != b.value)
+            return a.value < b.value;
         return a.text < b.text;
     }
 
@@ -424,6 +462,7 @@ private:
     Table m_parts, m_pairs;
     double m_target;
     int m_count, m_maxParts;
+    double m_tolerance; // a fraction
     std::function<bool(double)> m_keepGoing;
     std::vector<Entry> m_best;
 };

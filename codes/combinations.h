@@ -41,6 +41,8 @@ struct Combination {
     double ohms = 0;
     bool exact = false;          // the value equals the target exactly
     double deviationPercent = 0; // (value - target) / target x 100
+    // With every part at the low or the high end of its tolerance.
+    double lowOhms = 0, highOhms = 0;
 };
 
 struct CombinationRequest {
@@ -48,6 +50,10 @@ struct CombinationRequest {
     std::vector<Decimal> values; // the values to choose from, each usable more than once
     int maxParts = 4;            // 1 to 4
     int count = 5;               // how many of the best to give
+    // Of every part. An arrangement with a part that moves the total by less than this is left
+    // out: the tolerance swamps what that part adds, and the arrangement without it is searched
+    // too. Zero keeps every arrangement.
+    double tolerancePercent = 0;
     // Called now and then from the search with the share done, 0 to 1; the search stops early
     // (giving the best found so far) when it returns false. May be empty.
     std::function<bool(double)> keepGoing = {};
@@ -57,8 +63,8 @@ struct CombinationRequest {
 // memory.
 inline constexpr std::size_t kMaxCombinationValues = 5000;
 
-// The best combinations: by deviation, then by fewest parts, then by expression; no
-// arrangement twice. Empty for a target of zero or no values.
+// The best combinations: by deviation, then by fewest parts, then by the smaller range, then by
+// expression; no arrangement twice. Empty for a target of zero or no values.
 std::vector<Combination> bestCombinations(const CombinationRequest &request);
 
 } // namespace codes

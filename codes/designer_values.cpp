@@ -80,6 +80,48 @@ bool standardAtTolerance(const Decimal &value, const Decimal &percent) {
     return inSeriesOrCoarser(value, seriesForTolerance(percent));
 }
 
+Decimal seriesTolerance(const ESeries &series) {
+    // In the order of kESeries, in tenths of a percent.
+    static constexpr std::array<std::uint64_t, kESeries.size()> kTenths{200, 200, 100, 50,
+                                                                        20,  10,  5};
+    for (std::size_t i = 0; i < kESeries.size(); ++i)
+        if (kESeries[i].name == series.name)
+            return *Decimal::of(kTenths[i], -1);
+    return kStockTolerancePercent;
+}
+
+std::optional<Decimal> readTolerancePercent(std::string_view text) {
+    text = trimmed(text);
+    for (bool more = true; more;) {
+        more = false;
+        for (std::string_view sign : {"±", "%", " "})
+            if (text.starts_with(sign)) {
+                text.remove_prefix(sign.size());
+                more = true;
+            }
+    }
+    while (text.ends_with('%') || text.ends_with(' '))
+        text.remove_suffix(1);
+    if (text.size() == 1 && !allDigits(text)) {
+        const auto mark = toleranceOfLetter(text.front(), PartKind::Resistor, Decimal{1, 3});
+        return mark && mark->percent ? mark->percent : std::nullopt;
+    }
+    // Digits and a decimal point only: "5k" or "1m" is no percentage.
+    if (text.empty() || text.find_first_not_of("0123456789,.") != std::string_view::npos)
+        return std::nullopt;
+    const auto percent = readValue(text);
+    return percent && *percent <= Decimal{5, 1} ? percent : std::nullopt;
+}
+
+std::string rangeText(double low, double high, std::string_view unit) {
+    std::string a = prefixedText(roundedDecimal(low, 4), unit);
+    const std::string b = prefixedText(roundedDecimal(high, 4), unit);
+    const auto space = a.rfind(' ');
+    if (space != std::string::npos && b.ends_with(std::string_view(a).substr(space)))
+        a.erase(space);
+    return message({a, "–", b});
+}
+
 bool addValueLine(std::string_view line, std::size_t number, PartKind kind, ValueList &out) {
     line = trimmed(line);
     if (line.empty() || line.front() == '#')

@@ -40,6 +40,19 @@ bool standardAtTolerance(const Decimal &value, const Decimal &percent);
 // Whether a value is in the series or a coarser one: 4,7 in E12 (it is in E3), 5,1 not.
 bool inSeriesOrCoarser(const Decimal &value, const ESeries &series);
 
+// The tolerance a series' parts are sold at: E3 and E6 ±20 %, E12 ±10 %, E24 ±5 %, E48 ±2 %,
+// E96 ±1 %, E192 ±0,5 %.
+Decimal seriesTolerance(const ESeries &series);
+// A stock list's parts, unless told otherwise: the common carbon and thick-film resistor.
+inline constexpr Decimal kStockTolerancePercent{5, 0};
+// A tolerance as typed, in percent: "5", "0,5", "%5", "± %1", "1 %", or its letter ("J", "F");
+// nullopt for anything else or above 50 %. Zero is allowed: ideal parts.
+std::optional<Decimal> readTolerancePercent(std::string_view text);
+
+// low–high to four significant digits, the prefix written once when both share it:
+// "3,065–3,544 V", "950 Ω–1,05 kΩ".
+std::string rangeText(double low, double high, std::string_view unit);
+
 // Values one a line, as a stock list keeps them: blank lines and lines beginning with "#" are
 // skipped. The error names the first line that is no value of the kind (or zero).
 struct ValueList {

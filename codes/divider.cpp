@@ -90,9 +90,15 @@ std::vector<Divider> bestDividers(const DividerRequest &request) {
     if (kept.size() > static_cast<std::size_t>(request.count))
         kept.resize(static_cast<std::size_t>(request.count));
 
+    const double t = request.tolerancePercent / 100;
     std::vector<Divider> out;
     for (const Candidate &c : kept) {
         Divider d{values[c.upper], values[c.lower], c.ratio, false, c.deviation * 100};
+        const double r1 = doubles[c.upper], r2 = doubles[c.lower];
+        d.ratioLow = r1 * (1 - t) / (r2 * (1 + t));
+        d.ratioHigh = r1 * (1 + t) / (r2 * (1 - t));
+        d.totalOhms = r1 + r2;
+        d.outputOhms = r1 * r2 / (r1 + r2);
         d.exact = sameRatio(d.upper, d.lower, request.numerator, request.denominator);
         if (d.exact)
             d.deviationPercent = 0;
@@ -110,5 +116,16 @@ std::optional<Decimal> readVoltage(std::string_view text) {
 }
 
 double dividerOutput(double vin, const Divider &divider) { return vin / (1 + divider.ratio); }
+
+DividerLoad dividerLoad(double vin, const Divider &divider) {
+    const double amperes = vin / divider.totalOhms;
+    // Vout falls as R1 / R2 rises.
+    return {dividerOutput(vin, divider),
+            vin / (1 + divider.ratioHigh),
+            vin / (1 + divider.ratioLow),
+            amperes,
+            amperes * amperes * divider.upper.toDouble(),
+            amperes * amperes * divider.lower.toDouble()};
+}
 
 } // namespace codes

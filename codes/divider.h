@@ -19,6 +19,7 @@ struct DividerRequest {
     std::vector<Decimal> values; // the values to choose from
     std::optional<double> total; // R1 + R2 to stay near, in ohms
     int count = 5;
+    double tolerancePercent = 0; // of both parts, for each pair's range
 };
 
 struct Divider {
@@ -26,7 +27,19 @@ struct Divider {
     double ratio = 0;            // R1 / R2
     bool exact = false;          // the ratio is the one asked for, exactly
     double deviationPercent = 0; // of the ratio, or of Vout when ranked by it
+    // R1 / R2 at the worst ends of the parts' tolerance: R1 low and R2 high, and the reverse.
+    double ratioLow = 0, ratioHigh = 0;
+    double totalOhms = 0;  // R1 + R2
+    double outputOhms = 0; // R1 ‖ R2, what a load on the output sees
 };
+
+// A divider on Vin, nominal values but for the output's worst-case range.
+struct DividerLoad {
+    double vout = 0, voutLow = 0, voutHigh = 0;
+    double amperes = 0; // through both resistors, unloaded
+    double upperWatts = 0, lowerWatts = 0;
+};
+DividerLoad dividerLoad(double vin, const Divider &divider);
 
 // The pairs whose ratio comes closest, best first, one pair for each ratio: among the pairs with
 // the same ratio, the one whose R1 + R2 is nearest the total asked for, or without one the pair

@@ -219,6 +219,66 @@ private slots:
             QCOMPARE(c.parts.size(), std::size_t{1});
     }
 
+    // An arrangement with a part its tolerance swamps is left out for the one without it: 0,1 Ω
+    // beside 9,1 kΩ, or 1 Ω and 33 Ω beside 1,2 kΩ at ±5 %.
+    void combinationsWithinTolerance_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<double>("tolerance");
+        QTest::addColumn<QStringList>("first"); // the best answers, in order
+        QTest::addColumn<QString>("leftOut");   // never among the answers
+        QTest::newRow("9,1 kΩ from two E24 parts at ±5 %")
+            << "9k1" << 2 << 5.0 << QStringList{"9k1", "1k6 + 7k5", "10k ‖ 100k", "910 + 8k2"}
+            << "0R1 + 9k1";
+        QTest::newRow("0,1 Ω beside 9,1 kΩ is swamped at ±1 % too")
+            << "9k1" << 2 << 1.0 << QStringList{"9k1", "1k6 + 7k5"} << "0R1 + 9k1";
+        QTest::newRow("without a tolerance the 0,1 Ω stays")
+            << "9k1" << 2 << 0.0 << QStringList{"9k1", "1k6 + 7k5", "0R1 + 9k1"} << "";
+        QTest::newRow("1 + 33 + 1k2 is exact, but not at ±5 %")
+            << "1234" << 3 << 5.0 << QStringList{} << "1 + 33 + 1k2";
+        QTest::newRow("1 + 33 + 1k2 exact with ideal parts")
+            << "1234" << 3 << 0.0 << QStringList{"1 + 33 + 1k2"} << "";
+    }
+    void combinationsWithinTolerance() {
+        QFETCH(QString, target);
+        QFETCH(int, parts);
+        QFETCH(double, tolerance);
+        QFETCH(QStringList, first);
+        QFETCH(QString, leftOut);
+        CombinationRequest request{value(target.toUtf8().constData()),
+                                   valuesAcrossDecades(*seriesNamed("E24")), parts, 20};
+        request.tolerancePercent = tolerance;
+        QStringList got;
+        for (const Combination &c : bestCombinations(request))
+            got << qs(c.expression);
+        QCOMPARE(got.mid(0, first.size()), first);
+        if (!leftOut.isEmpty())
+            QVERIFY2(!got.contains(leftOut), qPrintable(got.join(QStringLiteral("; "))));
+    }
+
+    // Four parts at ±5 %: no part below 1 Ω next to 9,1 kΩ, and each answer's range is its value
+    // with every part at an end of its tolerance.
+    void combinationRanges() {
+        CombinationRequest request{value("9k1"), valuesAcrossDecades(*seriesNamed("E24")), 4, 30};
+        request.tolerancePercent = 5;
+        const auto best = bestCombinations(request);
+        QCOMPARE(best.size(), std::size_t{30});
+        const Decimal oneOhm{1, 0};
+        for (const Combination &c : best)
+            for (const Decimal &part : c.parts)
+                QVERIFY2(oneOhm <= part, qPrintable(qs(c.expression)));
+        QCOMPARE(qs(best[1].expression), QStringLiteral("1k6 + 7k5"));
+        QCOMPARE(best[1].lowOhms, 8645.0);
+        QCOMPARE(best[1].highOhms, 9555.0);
+    }
+
+    // Equally near the target with as many parts: the lower value first, its range the narrower.
+    void combinationTiesByRange() {
+        const auto best = bestCombinations({value("100"), {value("90"), value("110")}, 1, 2});
+        QCOMPARE(best.size(), std::size_t{2});
+        QCOMPARE(qs(best[0].expression), QStringLiteral("90"));
+    }
+
     // ---- Dividers ----
 
     void dividers() {
@@ -255,6 +315,133 @@ private slots:
             QVERIFY(std::abs(vout / 1.2 - 1) >=
                     std::abs(5 / (1 + byOutput.front().ratio) / 1.2 - 1) - 1e-12);
         }
+    }
+
+    // Worked by hand: 12 V to 3,3 V from E24 is 24 kΩ over 9,1 kΩ; at ±5 % R1 high and R2 low
+    // give 12 x 8645 / 33845 = 3,065 V, the reverse 12 x 9555 / 32355 = 3,544 V.
+    void dividerTolerances_data() {
+        QTest::addColumn<QString>("vin");
+        QTest::addColumn<QString>("vout");
+        QTest::addColumn<QString>("values"); // a series, or the values themselves
+        QTest::addColumn<double>("tolerance");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::newRow("12 V to 3,3 V, E24 at ±5 %") << "12"
+                                                    << "3,3"
+                                                    << "E24" << 5.0 << "24k"
+                                                    << "9k1" << 3.065 << 3.544;
+        QTest::newRow("12 V to 3,3 V, E24 at ±1 %") << "12"
+                                                    << "3,3"
+                                                    << "E24" << 1.0 << "24k"
+                                                    << "9k1" << 3.252 << 3.347;
+        QTest::newRow("5 V to 1,8 V, 11k over 6k2 at ±5 %") << "5"
+                                                            << "1,8"
+                                                            << "11k 6k2" << 5.0 << "11k"
+                                                            << "6k2" << 1.689 << 1.919;
+        QTest::newRow("ideal parts: no range") << "12"
+                                               << "3,3"
+                                               << "E24" << 0.0 << "24k"
+                                               << "9k1" << 3.299 << 3.299;
+    }
+    void dividerTolerances() {
+        QFETCH(QString, vin);
+        QFETCH(QString, vout);
+        QFETCH(QString, values);
+        QFETCH(double, tolerance);
+        QFETCH(QString, upper);
+        QFETCH(QString, lower);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        const auto ratio =
+            dividerRatio(value(vin.toUtf8().constData()), value(vout.toUtf8().constData()));
+        const ESeries *series = seriesNamed(values.toStdString());
+        DividerRequest request{
+            ratio->first,
+            ratio->second,
+            true,
+            series ? valuesAcrossDecades(*series)
+                   : readValueWords(values.toStdString(), PartKind::Resistor).values,
+            {},
+            5};
+        request.tolerancePercent = tolerance;
+        const auto best = bestDividers(request);
+        QVERIFY(!best.empty());
+        const Divider &d = best.front();
+        QCOMPARE(d.upper, value(upper.toUtf8().constData()));
+        QCOMPARE(d.lower, value(lower.toUtf8().constData()));
+        const DividerLoad load = dividerLoad(value(vin.toUtf8().constData()).toDouble(), d);
+        // To the last digit of the hand-worked figures.
+        QVERIFY2(std::abs(load.voutLow - low) < 1e-3, qPrintable(QString::number(load.voutLow)));
+        QVERIFY2(std::abs(load.voutHigh - high) < 1e-3, qPrintable(QString::number(load.voutHigh)));
+        QVERIFY(load.voutLow <= load.vout && load.vout <= load.voutHigh);
+    }
+
+    // 12 V across 24k + 9k1: 0,3625 mA, 3,15 mW in R1 and 1,20 mW in R2, 6,6 kΩ seen at the output.
+    void dividerCurrentAndPower() {
+        const auto ratio = dividerRatio(value("12"), value("3,3"));
+        DividerRequest request{
+            ratio->first, ratio->second, true, valuesAcrossDecades(*seriesNamed("E24")), {}, 5};
+        const Divider d = bestDividers(request).front();
+        QCOMPARE(d.totalOhms, 33100.0);
+        QVERIFY(std::abs(d.outputOhms - 6598.2) < 0.1);
+        const DividerLoad load = dividerLoad(12, d);
+        QVERIFY(std::abs(load.amperes - 0.36254e-3) < 1e-8);
+        QVERIFY(std::abs(load.upperWatts - 3.1545e-3) < 1e-7);
+        QVERIFY(std::abs(load.lowerWatts - 1.1961e-3) < 1e-7);
+    }
+
+    void tolerances_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("percent"); // empty: refused
+        QTest::newRow("a bare number") << "5"
+                                       << "5";
+        QTest::newRow("decimal comma") << "0,5"
+                                       << "0.5";
+        QTest::newRow("Turkish percent sign in front") << "%1"
+                                                       << "1";
+        QTest::newRow("plus-minus and blanks") << "± %2"
+                                               << "2";
+        QTest::newRow("percent sign behind") << "10 %"
+                                             << "10";
+        QTest::newRow("the letter J") << "J"
+                                      << "5";
+        QTest::newRow("the letter F") << "F"
+                                      << "1";
+        QTest::newRow("zero: ideal parts") << "0"
+                                           << "0";
+        QTest::newRow("a multiplier is no percentage") << "5k"
+                                                       << "";
+        QTest::newRow("more than half") << "60"
+                                        << "";
+        QTest::newRow("a letter that is no tolerance") << "X"
+                                                       << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void tolerances() {
+        QFETCH(QString, text);
+        QFETCH(QString, percent);
+        const auto read = readTolerancePercent(text.toStdString());
+        QCOMPARE(read ? qs(jsonNumber(*read)) : QString(), percent);
+    }
+
+    // What parts of each series are sold at, and a stock list's default.
+    void seriesTolerances() {
+        const std::pair<const char *, const char *> rows[] = {
+            {"E3", "20"}, {"E6", "20"}, {"E12", "10"},  {"E24", "5"},
+            {"E48", "2"}, {"E96", "1"}, {"E192", "0.5"}};
+        for (const auto &[series, percent] : rows)
+            QCOMPARE(qs(jsonNumber(seriesTolerance(*seriesNamed(series)))),
+                     QString::fromLatin1(percent));
+        QCOMPARE(qs(jsonNumber(kStockTolerancePercent)), QStringLiteral("5"));
+    }
+
+    void ranges() {
+        QCOMPARE(qs(rangeText(3.06507, 3.54381, "V")), QString::fromUtf8("3,065–3,544 V"));
+        QCOMPARE(qs(rangeText(950, 1050, "Ω")), QString::fromUtf8("950 Ω–1,05 kΩ"));
+        QCOMPARE(qs(rangeText(8645, 9555, "Ω")), QString::fromUtf8("8,645–9,555 kΩ"));
     }
 
     void dividerRejects() {

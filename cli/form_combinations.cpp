@@ -24,6 +24,7 @@ constexpr int kDefaultCount = 5;
 const FormOption kOptions[] = {
     kSeriesOption,
     kStockOption,
+    kToleranceOption,
     {"--en-cok", "1-4", "en çok kaç direnç (varsayılan 2)", false, 1, 4},
     {"--haric", "DEĞER", "bu değeri kullanma (yinelenebilir)", true},
     {"--ilk", "N", "en iyi kaç birleşim (varsayılan 5)", false, 1, 1000},
@@ -63,9 +64,12 @@ public:
             return a.fail(input, message({quoted(input), ": okunamayan değer"}));
         if (target->isZero())
             return a.fail(input, message({quoted(input), ": hedef sıfırdan büyük olmalı"}));
-        const auto best = codes::bestCombinations({*target, m_source.values, m_parts, m_count});
-        a.human = message(
-            {input, " (", m_source.name, ", en çok ", std::to_string(m_parts), " direnç):\n"});
+        codes::CombinationRequest request{*target, m_source.values, m_parts, m_count};
+        request.tolerancePercent = m_source.tolerancePercent.toDouble();
+        const auto best = codes::bestCombinations(request);
+        a.human =
+            message({input, " (", m_source.name, ", ", toleranceText(m_source.tolerancePercent),
+                     ", en çok ", std::to_string(m_parts), " direnç):\n"});
         std::vector<JsonLine> list;
         for (std::size_t i = 0; i < best.size(); ++i) {
             const codes::Combination &c = best[i];
@@ -74,21 +78,24 @@ public:
                 {"  ", std::to_string(i + 1), ". ", c.expression, c.exact ? " = " : " ≈ ",
                  codes::ohmsText(shown),
                  c.exact
-                     ? " (tam)"
-                     : message({" (sapma %", codes::deviationText(c.deviationPercent, ','), ")"}),
-                 "\n"});
+                     ? " (tam; "
+                     : message({" (sapma %", codes::deviationText(c.deviationPercent, ','), "; "}),
+                 codes::rangeText(c.lowOhms, c.highOhms, "Ω"), ")\n"});
             JsonLine j;
             j.text("expression", c.expression)
                 .numbers("parts", c.parts)
                 .number("ohms", c.exact ? *target : codes::roundedDecimal(c.ohms, 12))
                 .boolean("exact", c.exact)
-                .numberText("deviation_percent", codes::deviationText(c.deviationPercent, '.'));
+                .numberText("deviation_percent", codes::deviationText(c.deviationPercent, '.'))
+                .number("ohms_min", codes::roundedDecimal(c.lowOhms, 12))
+                .number("ohms_max", codes::roundedDecimal(c.highOhms, 12));
             list.push_back(std::move(j));
         }
         a.json.text("input", input)
             .number("target_ohms", *target)
             .text("values", m_source.name)
             .integer("max_parts", m_parts)
+            .number("tolerance_percent", m_source.tolerancePercent)
             .objects("combinations", list);
     }
 

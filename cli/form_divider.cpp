@@ -26,9 +26,14 @@ const FormOption kOptions[] = {
     {"--oran", "R1/R2", "istenen oran: üst direnç bölü alt direnç"},
     kSeriesOption,
     kStockOption,
+    kToleranceOption,
     {"--empedans", "Ω", "R1 + R2 buna yakın olsun (eşit oranlar arasında seçer)"},
     {"--ilk", "N", "en iyi kaç çift (varsayılan 5)", false, 1, 1000},
 };
+
+std::string fourDigits(double value, std::string_view unit) {
+    return codes::prefixedText(codes::roundedDecimal(value, 4), unit);
+}
 
 std::optional<Decimal> positive(const GivenOptions &given, std::string_view name) {
     const auto it = given.find(name);
@@ -78,39 +83,59 @@ public:
         if (!source.error.empty())
             return source.error;
         m_request.values = std::move(source.values);
+        m_request.tolerancePercent = source.tolerancePercent.toDouble();
+        m_tolerance = source.tolerancePercent;
         m_sourceName = std::move(source.name);
         return {};
     }
 
     void answer(std::string_view input, Answer &a) const override {
         const auto best = codes::bestDividers(m_request);
-        a.human =
-            message({input, " (", m_sourceName, "; R1 girişten çıkışa, R2 çıkıştan toprağa):\n"});
+        const std::string tolerance = toleranceText(m_tolerance);
+        a.human = message({input, " (", m_sourceName, ", ", tolerance,
+                           "; R1 girişten çıkışa, R2 çıkıştan toprağa):\n"});
         std::vector<JsonLine> list;
         for (std::size_t i = 0; i < best.size(); ++i) {
             const codes::Divider &d = best[i];
-            std::string result;
+            std::string result, range;
             JsonLine j;
             j.number("r1_ohms", d.upper).number("r2_ohms", d.lower);
             const Decimal ratio = codes::roundedDecimal(d.ratio, 6);
             if (m_vin) {
-                const double vout = codes::dividerOutput(m_vin->toDouble(), d);
-                const Decimal shown = d.exact ? m_vout : codes::roundedDecimal(vout, 5);
+                const codes::DividerLoad load = codes::dividerLoad(m_vin->toDouble(), d);
+                const Decimal shown = d.exact ? m_vout : codes::roundedDecimal(load.vout, 5);
                 result = message({"Vout ", d.exact ? "= " : "≈ ", commaText(shown), " V"});
-                j.number("vout", d.exact ? m_vout : codes::roundedDecimal(vout, 12));
+                range = message({"Vout ", codes::rangeText(load.voutLow, load.voutHigh, "V"),
+                                 "; akım ", fourDigits(load.amperes, "A"), "; güç R1 ",
+                                 fourDigits(load.upperWatts, "W"), ", R2 ",
+                                 fourDigits(load.lowerWatts, "W")});
+                j.number("vout", d.exact ? m_vout : codes::roundedDecimal(load.vout, 12))
+                    .number("vout_min", codes::roundedDecimal(load.voutLow, 12))
+                    .number("vout_max", codes::roundedDecimal(load.voutHigh, 12))
+                    .number("current_amperes", codes::roundedDecimal(load.amperes, 12))
+                    .number("power_r1_watts", codes::roundedDecimal(load.upperWatts, 12))
+                    .number("power_r2_watts", codes::roundedDecimal(load.lowerWatts, 12));
             } else {
                 result = message({"R1/R2 ", d.exact ? "= " : "≈ ", commaText(ratio)});
+                range = message({"R1/R2 ", commaText(codes::roundedDecimal(d.ratioLow, 4)), "–",
+                                 commaText(codes::roundedDecimal(d.ratioHigh, 4))});
+                j.number("ratio_min", codes::roundedDecimal(d.ratioLow, 12))
+                    .number("ratio_max", codes::roundedDecimal(d.ratioHigh, 12));
             }
             j.number("ratio", codes::roundedDecimal(d.ratio, 12))
                 .boolean("exact", d.exact)
-                .numberText("deviation_percent", codes::deviationText(d.deviationPercent, '.'));
+                .numberText("deviation_percent", codes::deviationText(d.deviationPercent, '.'))
+                .number("total_ohms", codes::roundedDecimal(d.totalOhms, 12))
+                .number("output_ohms", codes::roundedDecimal(d.outputOhms, 12));
             a.human += message(
                 {"  ", std::to_string(i + 1), ". R1 = ", codes::shortOhmsText(d.upper),
                  ", R2 = ", codes::shortOhmsText(d.lower), ": ", result,
                  d.exact
                      ? " (tam)"
                      : message({" (sapma %", codes::deviationText(d.deviationPercent, ','), ")"}),
-                 "\n"});
+                 "\n     ", tolerance, " ile ", range,
+                 "\n     R1 + R2 = ", fourDigits(d.totalOhms, "Ω"), "; çıkış direnci (R1 ‖ R2) ",
+                 fourDigits(d.outputOhms, "Ω"), "\n"});
             list.push_back(std::move(j));
         }
         a.json.text("input", input)
@@ -118,6 +143,7 @@ public:
                     codes::roundedDecimal(
                         m_request.numerator.toDouble() / m_request.denominator.toDouble(), 12))
             .text("values", m_sourceName)
+            .number("tolerance_percent", m_tolerance)
             .objects("dividers", list);
     }
 
@@ -126,6 +152,7 @@ private:
     std::optional<Decimal> m_vin;
     Decimal m_vout;
     std::string m_sourceName;
+    Decimal m_tolerance;
 };
 
 } // namespace

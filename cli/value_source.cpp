@@ -23,7 +23,12 @@ const FormOption kSeriesOption{"--seri", "SERİ",
                                "E3 E6 E12 E24 E48 E96 E192, 0,1 Ω ile 10 MΩ arası"};
 const FormOption kStockOption{"--stok", "DOSYA", "eldeki değerler, satırda bir değer (4k7, 330R)"};
 
-ValueSource valuesFrom(const GivenOptions &given, std::string_view fallback) {
+const FormOption kToleranceOption{"--tolerans", "%",
+                                  "parçaların toleransı (varsayılan serininki, stokta %5)"};
+
+namespace {
+
+ValueSource readValues(const GivenOptions &given, std::string_view fallback) {
     const auto series = given.find("--seri"), stock = given.find("--stok");
     if (series != given.end() && stock != given.end())
         return {{}, {}, "--seri ile --stok birlikte verilmez"};
@@ -33,7 +38,8 @@ ValueSource valuesFrom(const GivenOptions &given, std::string_view fallback) {
         if (!s)
             return {
                 {}, {}, message({quoted(name), ": bilinmeyen seri (E3 E6 E12 E24 E48 E96 E192)"})};
-        return {codes::valuesAcrossDecades(*s), std::string(s->name), {}};
+        return {
+            codes::valuesAcrossDecades(*s), std::string(s->name), {}, codes::seriesTolerance(*s)};
     }
     const std::string &file = stock->second;
     TextLines lines(file, "stok dosyası");
@@ -50,10 +56,31 @@ ValueSource valuesFrom(const GivenOptions &given, std::string_view fallback) {
     }
     if (!lines.error().empty())
         return {{}, {}, lines.error()};
-    ValueSource source{std::move(list.values), file, {}};
+    ValueSource source{std::move(list.values), file, {}, codes::kStockTolerancePercent};
     if (source.values.empty())
         return {{}, {}, message({quoted(file), ": stok dosyasında değer yok"})};
     return source;
+}
+
+} // namespace
+
+ValueSource valuesFrom(const GivenOptions &given, std::string_view fallback) {
+    ValueSource source = readValues(given, fallback);
+    if (const auto it = given.find("--tolerans"); source.error.empty() && it != given.end()) {
+        const auto percent = codes::readTolerancePercent(it->second);
+        if (!percent)
+            return {
+                {},
+                {},
+                message({"--tolerans ", quoted(it->second),
+                         ": 0 ile 50 arası bir yüzde ya da tolerans harfi olmalı (5, 0,5, J)"})};
+        source.tolerancePercent = *percent;
+    }
+    return source;
+}
+
+std::string toleranceText(const codes::Decimal &percent) {
+    return message({"± %", codes::commaText(percent)});
 }
 
 } // namespace cli

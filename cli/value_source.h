@@ -14,17 +14,22 @@
 
 namespace cli {
 
-// The --seri and --stok options, for the forms that take them.
+// The --seri, --stok and --tolerans options, for the forms that take them.
 extern const FormOption kSeriesOption;
 extern const FormOption kStockOption;
+extern const FormOption kToleranceOption;
 
 struct ValueSource {
     std::vector<codes::Decimal> values;
     std::string name;  // "E24" or the stock file's name
     std::string error; // a usage error
+    codes::Decimal tolerancePercent{};
 };
 // From --seri (default `fallback`) or --stok; an error for both, an unknown series, or a stock
-// file that is missing, empty or has a line that is no value.
+// file that is missing, empty or has a line that is no value. The tolerance is --tolerans, else
+// the series' own, else a stock list's default.
 ValueSource valuesFrom(const GivenOptions &given, std::string_view fallback);
+// "± %5".
+std::string toleranceText(const codes::Decimal &percent);
 
 } // namespace cli

@@ -39,10 +39,22 @@ private slots:
     void combinations() {
         const Run e6 = run({"birlesim", "9k", "--seri", "E6"});
         QCOMPARE(e6.status, 0);
-        QVERIFY(e6.out.startsWith("9k (E6, en çok 2 direnç):\n  1. 2k2 + 6k8 = 9 kΩ (tam)\n"));
+        // E6 parts are ±20 %: 9 kΩ of them is anything from 7,2 to 10,8 kΩ.
+        QVERIFY(e6.out.startsWith(
+            "9k (E6, ± %20, en çok 2 direnç):\n  1. 2k2 + 6k8 = 9 kΩ (tam; 7,2–10,8 kΩ)\n"));
         // 300 ‖ 560 from E24: the output is rounded, the deviation signed.
         const Run e24 = run({"birlesim", "195,43"});
-        QVERIFY(e24.out.contains("  1. 300 ‖ 560 ≈ 195,35 Ω (sapma %-0,0415)\n"));
+        QVERIFY(e24.out.contains("  1. 300 ‖ 560 ≈ 195,35 Ω (sapma %-0,0415; 185,6–205,1 Ω)\n"));
+        // No 0,1 Ω beside 9,1 kΩ: at ±5 % it adds nothing anyone could measure.
+        for (const char *parts : {"2", "4"}) {
+            const Run nine =
+                run({"birlesim", "9k1", "--seri", "E24", "--en-cok", parts, "--ilk", "10"});
+            QVERIFY2(!nine.out.contains("0R"), qPrintable(nine.out));
+        }
+        const Run chosen = run({"birlesim", "9k1", "--tolerans", "%1", "--ilk", "2"});
+        QVERIFY2(chosen.out.contains("9k1 (E24, ± %1, en çok 2 direnç):\n  1. 9k1 = 9,1 kΩ (tam; "
+                                     "9,009–9,191 kΩ)\n  2. 1k6 + 7k5 = 9,1 kΩ (tam; "),
+                 qPrintable(chosen.out));
         // Left out, 2k2 leaves no exact two-part answer from E6.
         const Run without = run({"birlesim", "9k", "--seri", "E6", "--haric", "2k2"});
         QVERIFY(!without.out.contains("2k2"));
@@ -56,6 +68,10 @@ private slots:
         QCOMPARE(dumped(j["combinations"][0]["expression"]), QStringLiteral(R"("330 + 1k + 2k2")"));
         QCOMPARE(dumped(j["combinations"][0]["exact"]), QStringLiteral("true"));
         QCOMPARE(dumped(j["combinations"][0]["parts"]), QStringLiteral("[330,1000,2200]"));
+        // A stock list's parts are ±5 % unless told otherwise.
+        QCOMPARE(dumped(j["tolerance_percent"]), QStringLiteral("5"));
+        QCOMPARE(dumped(j["combinations"][0]["ohms_min"]), QStringLiteral("3353.5"));
+        QCOMPARE(dumped(j["combinations"][0]["ohms_max"]), QStringLiteral("3706.5"));
         // Targets as a list on the standard input, one answer each.
         const Run list = run({"birlesim", "--json", "--seri", "E3", "--ilk", "1"}, "1k\n4k7\n");
         QCOMPARE(list.out.count(QLatin1Char('\n')), 2);
@@ -65,7 +81,36 @@ private slots:
     void dividers() {
         const Run ratio = run({"bolucu", "--oran", "47", "--seri", "E3", "--ilk", "1"});
         QCOMPARE(ratio.status, 0);
-        QVERIFY(ratio.out.contains("  1. R1 = 47k, R2 = 1k: R1/R2 = 47 (tam)\n"));
+        // E3 parts at ±20 %: 47k x 0,8 / 1k2 to 47k x 1,2 / 800.
+        QVERIFY2(ratio.out.contains("  1. R1 = 47k, R2 = 1k: R1/R2 = 47 (tam)\n     ± %20 ile "
+                                    "R1/R2 31,33–70,5\n     R1 + R2 = 48 kΩ; çıkış direnci "
+                                    "(R1 ‖ R2) 979,2 Ω\n"),
+                 qPrintable(ratio.out));
+        // 12 V to 3,3 V, worked by hand: 24k over 9k1 gives 3,065 to 3,544 V with ±5 % parts.
+        const Run worked =
+            run({"bolucu", "--json", "--giris", "12", "--cikis", "3,3", "--seri", "E24"});
+        const auto w = jsonLine(worked.out);
+        QCOMPARE(dumped(w["tolerance_percent"]), QStringLiteral("5"));
+        const auto &best = w["dividers"][0];
+        QCOMPARE(dumped(best["r1_ohms"]), QStringLiteral("24000"));
+        QCOMPARE(dumped(best["r2_ohms"]), QStringLiteral("9100"));
+        const std::pair<const char *, double> figures[] = {{"vout_min", 3.065},
+                                                           {"vout_max", 3.544},
+                                                           {"current_amperes", 0.3625e-3},
+                                                           {"power_r1_watts", 3.154e-3},
+                                                           {"power_r2_watts", 1.196e-3},
+                                                           {"total_ohms", 33100},
+                                                           {"output_ohms", 6598}};
+        for (const auto &[name, expected] : figures) {
+            const double got = best[name];
+            QVERIFY2(std::abs(got / expected - 1) < 5e-4, name);
+        }
+        const Run human =
+            run({"bolucu", "--giris", "12", "--cikis", "3,3", "--tolerans", "1", "--ilk", "1"});
+        QVERIFY2(human.out.contains("± %1 ile Vout 3,251–3,347 V; akım 362,5 µA; güç R1 "
+                                    "3,154 mW, R2 1,196 mW\n     R1 + R2 = 33,1 kΩ; çıkış "
+                                    "direnci (R1 ‖ R2) 6,598 kΩ\n"),
+                 qPrintable(human.out));
         const Run volts = run({"bolucu", "--json", "--giris", "5V", "--cikis", "1,2"});
         QCOMPARE(volts.status, 0);
         const auto j = jsonLine(volts.out);
@@ -204,6 +249,9 @@ private slots:
         QTest::newRow("series and stock")
             << QStringList{"birlesim", "1k", "--seri", "E6", "--stok", "stock.txt"} << "" << 2
             << "--seri ile --stok birlikte verilmez";
+        QTest::newRow("tolerance no percentage")
+            << QStringList{"bolucu", "--oran", "2", "--tolerans", "5k"} << "" << 2
+            << "--tolerans \"5k\": 0 ile 50 arası bir yüzde ya da tolerans harfi olmalı";
         QTest::newRow("ratio zero")
             << QStringList{"bolucu", "--oran", "0"} << "" << 2 << "--oran sıfırdan büyük";
         QTest::newRow("output above input") << QStringList{"bolucu", "--giris", "5", "--cikis", "6"}

@@ -27,10 +27,10 @@ _vakro_kod() {
         [dielektrik]=""
         [smdbobin]="--kodla"
         [askeribobin]=""
-        [birlesim]="--seri --stok --en-cok --haric --ilk"
-        [birleşim]="--seri --stok --en-cok --haric --ilk"
-        [bolucu]="--giris --cikis --oran --seri --stok --empedans --ilk"
-        [bölücü]="--giris --cikis --oran --seri --stok --empedans --ilk"
+        [birlesim]="--seri --stok --tolerans --en-cok --haric --ilk"
+        [birleşim]="--seri --stok --tolerans --en-cok --haric --ilk"
+        [bolucu]="--giris --cikis --oran --seri --stok --tolerans --empedans --ilk"
+        [bölücü]="--giris --cikis --oran --seri --stok --tolerans --empedans --ilk"
         [liste]=""
     )
     local valued="--bant --tolerans --tk --seri --stok --en-cok --haric --ilk --giris --cikis --oran

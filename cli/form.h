@@ -79,6 +79,8 @@ public:
         // A line without its "\n"; a problem (too long, not text) makes it an error.
         virtual void add(std::string_view line, std::size_t number, std::string_view problem) = 0;
         virtual std::vector<LineAnswer> finish() = 0;
+        // The file the lines come from, before the first; not called for the standard input.
+        virtual void setFile(const std::string &) {}
     };
     // None for a form that answers each input alone.
     virtual std::unique_ptr<DocumentReader> readDocument() const { return nullptr; }

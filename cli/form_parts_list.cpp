@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// liste: a parts list or a KiCad bill of materials (CSV, TSV, Semicolons) checked against the
-// standard series, identical parts grouped with their count.
+// liste: a parts list, a KiCad bill of materials (CSV, TSV, Semicolons) or a KiCad schematic
+// checked against the standard series, identical parts grouped with their count.
 #include "answers.h"
+#include "schematic_files.h"
 
 #include "codes/message.h"
 #include "codes/part_value.h"
 #include "codes/parts_list.h"
+#include "codes/schematic.h"
 
 namespace cli {
 
@@ -97,11 +99,30 @@ class PartsListReader : public Form::DocumentReader {
 public:
     explicit PartsListReader(bool json) : m_json(json) {}
 
+    void setFile(const std::string &path) override {
+        m_file = path;
+        m_schematic = codes::schematicFileName(path);
+    }
     void add(std::string_view line, std::size_t number, std::string_view problem) override {
-        m_checker.add(line, number, problem);
+        if (number == 1 && codes::schematicFormat(line) != codes::SchematicFormat::None)
+            m_schematic = true;
+        m_anyLine = true;
+        if (!m_schematic)
+            m_checker.add(line, number, problem);
+        else if (!m_file.empty()) // read again whole, with its sheets
+            return;
+        else if (!problem.empty() && m_problem.empty())
+            m_problem = message({std::to_string(number), ". satır: ", problem});
+        else
+            m_text.append(line).append("\n");
     }
     std::vector<Form::LineAnswer> finish() override {
-        const codes::CheckedPartsList list = m_checker.finish();
+        if (!m_problem.empty())
+            return {{0, failed("", m_problem)}};
+        const codes::CheckedPartsList list = !(m_schematic && m_anyLine) ? m_checker.finish()
+                                             : m_file.empty()
+                                                 ? codes::checkSchematic(readSchematicText(m_text))
+                                                 : codes::checkSchematic(readSchematicFile(m_file));
         if (!list.error.empty())
             return {{0, failed("", list.error)}};
         std::vector<Form::LineAnswer> answers;
@@ -113,6 +134,8 @@ public:
 private:
     codes::PartsListChecker m_checker;
     bool m_json;
+    std::string m_file, m_text, m_problem;
+    bool m_schematic = false, m_anyLine = false;
 };
 
 class PartsListForm : public Form {

@@ -389,8 +389,10 @@ int answerInputs(const Request &request, std::istream &in, std::ostream &out, st
         if (out.flags() & std::ios::unitbuf)
             out.flush();
     };
-    auto readDocument = [&](TextLines &lines) {
+    auto readDocument = [&](TextLines &lines, const std::string *file) {
         const auto reader = form.readDocument();
+        if (file)
+            reader->setFile(*file);
         TextLine line;
         while (lines.next(line))
             reader->add(line.text, line.number, line.problem);
@@ -403,11 +405,11 @@ int answerInputs(const Request &request, std::istream &in, std::ostream &out, st
     if (form.readDocument()) {
         for (const std::string &file : inputs) {
             TextLines lines(file, "dosya");
-            readDocument(lines);
+            readDocument(lines, &file);
         }
         if (inputs.empty()) {
             TextLines lines(*in.rdbuf());
-            readDocument(lines);
+            readDocument(lines, nullptr);
         }
     } else if (!inputs.empty()) {
         for (const std::string &input : inputs) {

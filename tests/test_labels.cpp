@@ -473,6 +473,24 @@ private slots:
         QCOMPARE(finished.first().first().toBool(), false);
         QVERIFY(!QFile::exists(path));
         QTRY_VERIFY(page.findChildren<QProgressDialog *>().isEmpty());
+        QVERIFY(only<QPushButton>(&page, "pdfButton")->isEnabled());
+    }
+
+    // While a run paints, no second one can be asked for; a page closed meanwhile stops the run
+    // and waits for it, leaving a whole PDF or none.
+    void pageClosedWhilePainting() {
+        toolbox::LabelPage &page = openPage();
+        only<QComboBox>(&page, "seriesChoice")->setCurrentIndex(6);
+        only<QComboBox>(&page, "fromChoice")->setCurrentIndex(0);
+        only<QComboBox>(&page, "toChoice")->setCurrentIndex(8);
+        const QString path = m_dir.filePath(QStringLiteral("closed.pdf"));
+        page.writePdf(path);
+        for (const char *button : {"printPreviewButton", "printButton", "pdfButton"})
+            QVERIFY(!only<QPushButton>(&page, button)->isEnabled());
+        m_page.reset();
+        QFile written(path);
+        if (written.open(QIODevice::ReadOnly))
+            QVERIFY(written.readAll().trimmed().endsWith("%%EOF"));
     }
 
     // Print preview shows the pages the routine paints: 61 labels of E12 on three A4 sheets.

@@ -429,10 +429,14 @@ void LabelPage::showSheet() {
     m_summary->setAnswer(summary);
     m_preview->setAccessibleDescription(summary);
     m_preview->setPage(&m_sheet, m_previewPage->value() - 1);
-    const bool printable = perPage > 0 && !m_sheet.values.empty();
-    for (QPushButton *b : {m_previewButton, m_printButton, m_pdfButton})
-        b->setEnabled(printable);
+    m_printable = perPage > 0 && !m_sheet.values.empty();
+    enableOutput();
     emit answerChanged(size.isEmpty() ? tr8(text::kNoRoom) : summary);
+}
+
+void LabelPage::enableOutput() {
+    for (QPushButton *b : {m_previewButton, m_printButton, m_pdfButton})
+        b->setEnabled(m_printable && !m_job);
 }
 
 void LabelPage::setPartsList(const QString &title, std::string_view listText, ListUse use) {
@@ -497,6 +501,8 @@ void LabelPage::printInBackground(const DeviceMaker &makeDevice, const QString &
     progress->setAutoClose(false);
     progress->setAutoReset(false);
     m_job = new QFutureWatcher<bool>(this);
+    m_jobFile = file;
+    enableOutput();
     connect(m_job, &QFutureWatcherBase::progressValueChanged, progress, &QProgressDialog::setValue);
     connect(progress, &QProgressDialog::canceled, m_job, &QFutureWatcherBase::cancel);
     connect(m_job, &QFutureWatcherBase::finished, this, [this, progress, file, failure] {
@@ -504,6 +510,8 @@ void LabelPage::printInBackground(const DeviceMaker &makeDevice, const QString &
         const bool done = !cancelled && m_job->future().resultCount() > 0 && m_job->result();
         m_job->deleteLater();
         m_job = nullptr;
+        m_jobFile.clear();
+        enableOutput();
         progress->deleteLater();
         if (!done && !file.isEmpty())
             QFile::remove(file);
@@ -524,6 +532,17 @@ void LabelPage::printInBackground(const DeviceMaker &makeDevice, const QString &
             return !promise.isCanceled();
         }));
     }));
+}
+
+LabelPage::~LabelPage() {
+    if (!m_job)
+        return;
+    m_job->disconnect(this);
+    m_job->cancel();
+    m_job->waitForFinished();
+    const bool done = !m_job->isCanceled() && m_job->future().resultCount() > 0 && m_job->result();
+    if (!done && !m_jobFile.isEmpty())
+        QFile::remove(m_jobFile);
 }
 
 void LabelPage::printPreview() {

@@ -32,6 +32,8 @@ class LabelPage final : public ToolPage {
     Q_OBJECT
 public:
     explicit LabelPage(QWidget *parent = nullptr);
+    // Stops a print or PDF run still under way and waits for it; its unfinished file is removed.
+    ~LabelPage() override;
 
     void saveInputs(QSettings &settings) const override;
     void restoreInputs(const QSettings &settings) override;
@@ -68,6 +70,8 @@ private:
     void printPreview();
     void print();
     void savePdfAs();
+    // Print, preview and PDF are offered for a sheet that fits, and not while a run is under way.
+    void enableOutput();
 
     QComboBox *m_source = nullptr;           // sourceChoice
     QStackedWidget *m_sourcePages = nullptr; // sourceInputs
@@ -103,7 +107,9 @@ private:
     QString m_partsListTitle;
     LabelValues m_partsListValues;
     bool m_settingGrid = false;            // a preset is filling the grid's boxes
+    bool m_printable = false;              // the sheet has labels and they fit
     QFutureWatcher<bool> *m_job = nullptr; // the print or PDF run under way
+    QString m_jobFile;                     // the file it writes, or empty for a printer
 };
 
 } // namespace toolbox

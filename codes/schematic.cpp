@@ -580,8 +580,6 @@ CheckedPartsList checkSchematic(const Schematic &schematic) {
     std::unordered_map<std::string, PartLine> read;
     std::vector<PartLine> lines;
     for (const SchematicPart &part : schematic.parts) {
-        if (!part.fitted)
-            continue;
         const auto kind = kindOfReference(part.reference);
         std::string key(1, kind ? static_cast<char>('0' + static_cast<int>(*kind)) : '-');
         key += part.value;
@@ -591,12 +589,11 @@ CheckedPartsList checkSchematic(const Schematic &schematic) {
         PartLine &line = lines.emplace_back(it->second);
         line.kind = kind;
         line.references = {part.reference};
+        line.notFitted = !part.fitted;
     }
     checked.groups = checkParts(lines);
     if (schematic.parts.empty())
         checked.error = "şemada parça yok";
-    else if (lines.empty())
-        checked.error = "şemada takılacak parça yok";
     return checked;
 }
 

@@ -46,7 +46,8 @@ struct Schematic {
 Schematic readSchematic(std::string_view topName, std::string_view topText,
                         const SheetLoader &load);
 
-// The fitted parts checked as the same references given one a line as "REF VALUE".
+// The parts checked as the same references given one a line as "REF VALUE"; a part marked do
+// not populate is takılmayacak.
 CheckedPartsList checkSchematic(const Schematic &schematic);
 
 // The fitted parts as "REF VALUE" lines, for whatever reads parts lists.

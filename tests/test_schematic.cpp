@@ -136,31 +136,45 @@ private slots:
     }
 
     // The fitted parts answer as the same references given one a line, in the order of their
-    // references; a part not fitted is not checked.
+    // references; a part marked do not populate is takılmayacak, not checked.
     void sameAsReferenceLines_data() {
         QTest::addColumn<QString>("top");
         QTest::addColumn<QString>("lines");
+        QTest::addColumn<QString>("notFitted");
         QTest::newRow("KiCad 8") << "board.kicad_sch"
                                  << "C1 100n\nC101 4u7\nC201 4u7\nR1 4k7\nR101 10k\n"
-                                    "R102 47k 1%\nR201 10k\nR202 47k 1%\nU1 TL072\n";
+                                    "R102 47k 1%\nR201 10k\nR202 47k 1%\nU1 TL072\n"
+                                 << "R2";
         QTest::newRow("KiCad 6") << "kicad6_board.kicad_sch"
-                                 << "C11 10n\nC21 10n\nR1 1k\nR11 2k2\nR21 2k2\n";
+                                 << "C11 10n\nC21 10n\nR1 1k\nR11 2k2\nR21 2k2\n"
+                                 << "";
         QTest::newRow("KiCad 5") << "kicad5_board.sch"
                                  << "C1 22p\nC101 100n\nC201 100n\nR1 330\nR101 1k\n"
-                                    "R201 1k\nU1 LM358\n";
+                                    "R201 1k\nU1 LM358\n"
+                                 << "";
     }
     void sameAsReferenceLines() {
         QFETCH(QString, top);
         QFETCH(QString, lines);
+        QFETCH(QString, notFitted);
         const CheckedPartsList fromSchematic = checkSchematic(readFixture(top));
         const CheckedPartsList fromLines = checkPartsList(lines.toStdString());
         QCOMPARE(qs(fromSchematic.error), QString());
+        auto answers = answersByReference(fromSchematic);
+        QStringList leftOut;
+        for (const PartGroup &g : fromSchematic.groups)
+            if (groupState(g) == GroupState::NotFitted)
+                for (const std::string &r : g.part.references) {
+                    leftOut << qs(r);
+                    answers.erase(qs(r));
+                }
+        QCOMPARE(leftOut.join(QLatin1Char(' ')), notFitted);
         const auto expected = answersByReference(fromLines);
-        QCOMPARE(answersByReference(fromSchematic), expected);
+        QCOMPARE(answers, expected);
         std::size_t counted = 0;
         for (const PartGroup &g : fromSchematic.groups)
             counted += g.count;
-        QCOMPARE(counted, expected.size());
+        QCOMPARE(counted, expected.size() + std::size_t(leftOut.size()));
     }
 
     // vakro-kod liste answers a schematic, from a file or the standard input, as it answers
@@ -169,21 +183,31 @@ private slots:
     void commandLine() {
         QFETCH(QString, top);
         QFETCH(QString, lines);
+        QFETCH(QString, notFitted);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         for (const QString &name : QDir(QStringLiteral(":/schematics")).entryList())
             QVERIFY(QFile::copy(QStringLiteral(":/schematics/") + name, dir.filePath(name)));
         const Run asLines = run({"liste"}, lines);
         const Run asFile = run({"liste", dir.filePath(top)});
+        // The parts not fitted are answered apart, as such.
+        QStringList fitted;
+        for (const QString &answer : asFile.out.split(QLatin1Char('\n'))) {
+            const QString reference = answer.section(QLatin1Char(':'), 0, 0);
+            if (!notFitted.isEmpty() && notFitted.split(QLatin1Char(' ')).contains(reference))
+                QVERIFY2(answer.endsWith(QString::fromUtf8("— takılmayacak")), qPrintable(answer));
+            else
+                fitted << answer;
+        }
         QCOMPARE(asFile.err, asLines.err);
-        QCOMPARE(asFile.out, asLines.out);
+        QCOMPARE(fitted.join(QLatin1Char('\n')), asLines.out);
         QCOMPARE(asFile.status, asLines.status);
         // On the standard input the sheets are looked for in the current folder.
         const QString here = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
         const Run asInput = run({"liste"}, QString::fromUtf8(fixture(top)));
         QVERIFY(QDir::setCurrent(here));
-        QCOMPARE(asInput.out, asLines.out);
+        QCOMPARE(asInput.out, asFile.out);
         QCOMPARE(asInput.status, asLines.status);
     }
 

@@ -754,6 +754,43 @@ private slots:
         QCOMPARE(labels->sheet().values, (std::vector<codes::Decimal>{*codes::Decimal::of(33, 1)}));
     }
 
+    // Liste opens a KiCad schematic with its sheets, from the top sheet's folder: each part of
+    // a sheet placed twice, units once, power symbols out, a do-not-populate part takılmayacak;
+    // the label sheets are offered the fitted parts alone.
+    void partsListSchematic() {
+        auto &window = open();
+        QTemporaryDir dir;
+        for (const QString name : {"board.kicad_sch", "amp.kicad_sch"})
+            QVERIFY(QFile::copy(":/schematics/" + name, dir.filePath(name)));
+        QVERIFY(window.openPartsList(dir.filePath("board.kicad_sch")));
+        auto *page = get<toolbox::PartsListPage>("partsListPage");
+        const auto *model = page->model();
+        QStringList rows;
+        for (int r = 0; r < model->rowCount(); ++r)
+            rows << model->index(r, toolbox::PartsListModel::References).data().toString() + " " +
+                        model->index(r, toolbox::PartsListModel::Reading).data().toString() + " " +
+                        model->index(r, toolbox::PartsListModel::State).data().toString();
+        QCOMPARE(rows, (QStringList{QString::fromUtf8("C1 100 nF Tamam"),
+                                    QString::fromUtf8("C101, C201 4,7 µF Tamam"),
+                                    QString::fromUtf8("R1 4,7 kΩ Tamam"),
+                                    QString::fromUtf8("R2 10 kΩ Takılmayacak"),
+                                    QString::fromUtf8("R101, R201 10 kΩ Tamam"),
+                                    QString::fromUtf8("R102, R202 47 kΩ ± %1 Tamam"),
+                                    QString::fromUtf8("U1  Denetlenmedi")}));
+        QVERIFY2(get<QLabel>("partsListStatus")->text().startsWith("board.kicad_sch: 10 parça"),
+                 qPrintable(get<QLabel>("partsListStatus")->text()));
+        QCOMPARE(get<QLabel>("partsListText")->text(), "board.kicad_sch");
+
+        // Its sheets cannot be found from text dropped without a file: said, nothing listed.
+        QFile top(":/schematics/board.kicad_sch");
+        QVERIFY(top.open(QIODevice::ReadOnly));
+        page->loadText(QString::fromUtf8(top.readAll()), QString::fromUtf8("Bırakılan liste"));
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(get<QLabel>("partsListStatus")->text(),
+                 QString::fromUtf8("Bırakılan liste: amp.kicad_sch: okunamadı: alt sayfası olan "
+                                   "şemayı dosya olarak açın"));
+    }
+
     void partsListThatCannotBeRead() {
         auto &window = open();
         QVERIFY(!window.openPartsList("/nonexistent/liste.csv"));

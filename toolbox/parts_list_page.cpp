@@ -3,6 +3,8 @@
 
 #include "parts_list_model.h"
 
+#include "codes/schematic.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -88,12 +90,41 @@ bool PartsListPage::openFile(const QString &path) {
         return false;
     }
     m_lastFile = path;
-    loadText(QString::fromUtf8(file.readAll()), QFileInfo(path).fileName());
+    const QByteArray bytes = file.readAll();
+    const QFileInfo info(path);
+    if (codes::schematicFileName(utf8(path)) ||
+        codes::schematicFormat(std::string_view(bytes.constData(), std::size_t(bytes.size()))) !=
+            codes::SchematicFormat::None) {
+        // The sheets are read from the top sheet's folder.
+        const codes::Schematic schematic = codes::readSchematic(
+            utf8(info.fileName()), bytes.toStdString(), [&info](const std::string &sheet) {
+                QFile f(info.dir().filePath(qs(sheet)));
+                if (!f.open(QIODevice::ReadOnly))
+                    return codes::SheetText{{}, utf8(f.errorString())};
+                return codes::SheetText{f.readAll().toStdString(), {}};
+            });
+        show(codes::checkSchematic(schematic), info.fileName(),
+             QByteArray::fromStdString(codes::schematicAsList(schematic)));
+    } else {
+        loadText(QString::fromUtf8(bytes), info.fileName());
+    }
     return true;
 }
 
 void PartsListPage::loadText(const QString &text, const QString &source) {
-    const codes::CheckedPartsList list = codes::checkPartsList(utf8(text));
+    const std::string bytes = utf8(text);
+    if (codes::schematicFormat(bytes) == codes::SchematicFormat::None)
+        return show(codes::checkPartsList(bytes), source, text.toUtf8());
+    // A schematic pasted or dropped as text has no folder to find its sheets in.
+    const codes::Schematic schematic = codes::readSchematic({}, bytes, [](const std::string &) {
+        return codes::SheetText{{}, "alt sayfası olan şemayı dosya olarak açın"};
+    });
+    show(codes::checkSchematic(schematic), source,
+         QByteArray::fromStdString(codes::schematicAsList(schematic)));
+}
+
+void PartsListPage::show(const codes::CheckedPartsList &list, const QString &source,
+                         const QByteArray &listText) {
     if (!list.error.empty()) {
         m_model->setGroups({});
         const QString why = source + QStringLiteral(": ") + qs(list.error);
@@ -112,7 +143,7 @@ void PartsListPage::loadText(const QString &text, const QString &source) {
                                 .arg(m_model->problemCount());
     m_status->setAnswer(summary);
     emit answerChanged(summary);
-    emit listLoaded(source, text.toUtf8());
+    emit listLoaded(source, listText);
 }
 
 QList<int> PartsListPage::shownRows(bool selectedOnly) const {
@@ -145,7 +176,8 @@ bool PartsListPage::writeCsv(const QString &path) const {
 void PartsListPage::chooseFile() {
     const QString path = QFileDialog::getOpenFileName(
         this, QString::fromUtf8("Parça listesi aç"), QFileInfo(m_lastFile).path(),
-        QString::fromUtf8("Parça listeleri (*.csv *.tsv *.txt);;Tüm dosyalar (*)"));
+        QString::fromUtf8("Parça listeleri ve KiCad şemaları (*.csv *.tsv *.txt *.kicad_sch "
+                          "*.sch);;Tüm dosyalar (*)"));
     if (!path.isEmpty())
         openFile(path);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Liste: a KiCad parts list opened from a file, dropped on the page or pasted; every group of
-// parts with its reading and verdict, problems marked, "only problems", copy and CSV export.
+// Liste: a KiCad parts list or schematic opened from a file, dropped on the page or pasted; every
+// group of parts with its reading and verdict, problems marked, "only problems", copy and CSV
+// export.
 #pragma once
 
 #include "page_parts.h"
@@ -9,6 +10,10 @@
 class QCheckBox;
 class QPushButton;
 class QTableView;
+
+namespace codes {
+struct CheckedPartsList;
+}
 
 namespace toolbox {
 
@@ -43,6 +48,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // A checked list or schematic shown; `listText` is what the label sheets are offered.
+    void show(const codes::CheckedPartsList &list, const QString &source,
+              const QByteArray &listText);
     void chooseFile();
     void paste();
     void exportCsv();

@@ -72,6 +72,25 @@ bool isCurrent(std::string_view word) {
     return plainNumber(word);
 }
 
+// How boards mark a part not to be fitted in its value: "NA", "DNP", "NA(10k)", "~" (KiCad's
+// empty field). Capitals only for the two-letter marks: "nf" is a nanofarad.
+bool sameFolded(std::string_view word, std::string_view lower) {
+    return std::ranges::equal(word, lower, [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
+    });
+}
+
+bool marksNotFitted(std::string_view word) {
+    for (std::string_view mark : {"NA", "NC", "NF", "DNP", "DNF", "DNI", "~"})
+        if (word == mark || (word.starts_with(mark) && word.substr(mark.size()).starts_with('(') &&
+                             word.ends_with(')')))
+            return true;
+    for (std::string_view mark : {"dnp", "dnf", "n/a", "nofit", "takılmayacak"})
+        if (sameFolded(word, mark))
+            return true;
+    return false;
+}
+
 // Words that join two values into a range or a choice: "2 to 10nF", "10k or 22k".
 bool isConnector(std::string_view word) {
     for (std::string_view c : {"to", "TO", "or", "OR", "veya", "-", "–", "..", "..."})
@@ -230,9 +249,24 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
                  std::ranges::find(p.notes, std::string(1, t->letter)) == p.notes.end())
             p.notes.emplace_back(1, t->letter);
     };
+    // An empty value is how many boards leave a part out, as KiCad's "~" is.
+    p.notFitted = words.empty() || marksNotFitted(p.valueText);
     for (std::size_t i = libraryName; i < words.size(); ++i) {
         const std::string_view w = words[i];
         const std::string_view next = i + 1 < words.size() ? words[i + 1] : std::string_view{};
+        if (marksNotFitted(w)) {
+            p.notFitted = true;
+            continue;
+        }
+        // "not fitted", "Do Not Populate", "not mounted".
+        if (sameFolded(w, "not") &&
+            std::ranges::any_of(std::array<std::string_view, 5>{"fitted", "fit", "populated",
+                                                                "populate", "mounted"},
+                                [next](std::string_view m) { return sameFolded(next, m); })) {
+            p.notFitted = true;
+            ++i;
+            continue;
+        }
         if (const auto t = toleranceOf(w)) {
             if (!p.tolerancePercent)
                 p.tolerancePercent = t;
@@ -349,6 +383,9 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
             p.value.reset();
         }
     }
+    // Left out, it is neither checked nor wrong.
+    if (p.notFitted)
+        return p;
     if (kind && !conflict.empty()) {
         p.value.reset();
         why = std::move(conflict);

@@ -79,6 +79,7 @@ const char *const kPartsList = "\"Reference\",\"Value\",\"Footprint\"\n"
                                "\"R3\",\"4k7 1%\",\"R_0603\"\n"
                                "\"R4\",\"10k\",\"R_0805\"\n"
                                "\"R5\",\"DNP\",\"R_0603\"\n"
+                               "\"R6\",\"ten k\",\"R_0603\"\n"
                                "\"U1\",\"NE555\",\"DIP-8\"\n";
 
 } // namespace
@@ -205,12 +206,13 @@ private slots:
         QCOMPARE(unreadTexts, unread);
     }
 
-    // A drawer a value: each resistor value of a KiCad list once, rising; no capacitor.
+    // A drawer a value: each resistor value of a KiCad list once, rising; no capacitor, and no
+    // label for a part not fitted (DNP).
     void partsList() {
         const toolbox::LabelValues read = toolbox::partsListLabelValues(kPartsList);
         QVERIFY(read.error.empty());
         QCOMPARE(shortTexts(read.values), (QStringList{"4k7", "10k"}));
-        QCOMPARE(read.unread, std::vector<std::string>{"DNP"});
+        QCOMPARE(read.unread, std::vector<std::string>{"ten k"});
 
         QVERIFY(!toolbox::partsListLabelValues("\"Reference\",\"Footprint\"\n\"R1\",\"R_0603\"\n")
                      .error.empty());
@@ -363,7 +365,7 @@ private slots:
                                                                     << "kirmizi";
         QTest::newRow("a parts list's resistors, each value once") << 2 << ""
                                                                    << "2 etiket, 1 sayfa"
-                                                                   << "DNP";
+                                                                   << "ten k";
     }
     void pageSources() {
         QFETCH(int, source);

@@ -569,6 +569,64 @@ private slots:
         QCOMPARE(qs(p.voltage), voltage);
     }
 
+    // How boards mark a part left out in its value: takılmayacak, not read as a value (NA/R0402
+    // is no 40,2 mΩ) and not an error. Units and words that only look alike stay values.
+    void notFittedValues_data() {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("notFitted");
+        QTest::addColumn<QString>("value"); // JSON number; empty: none read
+        QTest::newRow("NA and a package") << "R44"
+                                          << "NA/R0402" << true << "";
+        QTest::newRow("NA(10k)") << "R2"
+                                 << "NA(10k)" << true << "";
+        QTest::newRow("DNP") << "R1"
+                             << "DNP" << true << "";
+        QTest::newRow("dnp in small letters") << "R1"
+                                              << "dnp" << true << "";
+        QTest::newRow("DNF") << "C1"
+                             << "DNF" << true << "";
+        QTest::newRow("NC") << "C1"
+                            << "NC" << true << "";
+        QTest::newRow("NF") << "L1"
+                            << "NF" << true << "";
+        QTest::newRow("N/A") << "R1"
+                             << "N/A" << true << "";
+        QTest::newRow("not fitted") << "R1"
+                                    << "not fitted" << true << "";
+        QTest::newRow("Do Not Populate after a value") << "R1"
+                                                       << "10k Do Not Populate" << true << "10000";
+        QTest::newRow("a value marked DNP keeps its value") << "R3"
+                                                            << "10k DNP" << true << "10000";
+        QTest::newRow("KiCad's ~") << "R5"
+                                   << "~" << true << "";
+        QTest::newRow("empty") << "R6"
+                               << "" << true << "";
+        QTest::newRow("not fitted, whatever the part") << "U1"
+                                                       << "DNP" << true << "";
+        QTest::newRow("100 NF is nanofarads") << "C3"
+                                              << "100 NF" << false << "0.0000001";
+        QTest::newRow("100nf") << "C4"
+                               << "100nf" << false << "0.0000001";
+        QTest::newRow("a word with not in it") << "R10"
+                                               << "note 10k" << false << "10000";
+    }
+    void notFittedValues() {
+        QFETCH(QString, reference);
+        QFETCH(QString, field);
+        QFETCH(bool, notFitted);
+        QFETCH(QString, value);
+        const PartLine p =
+            readValueField(field.toStdString(), kindOfReference(reference.toStdString()));
+        QCOMPARE(p.notFitted, notFitted);
+        QCOMPARE(p.value ? qs(jsonNumber(*p.value)) : QString(), value);
+        if (notFitted)
+            QVERIFY2(p.error.empty(), p.error.c_str());
+        const Run r = run({"liste"}, reference + QLatin1Char(' ') + field + "\nR99 10k\n");
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out.contains(QString::fromUtf8(" — takılmayacak")), notFitted);
+    }
+
     // The faults a parts list met: wrong values called standard with exit 0.
     void partsListVerdicts_data() {
         QTest::addColumn<QString>("line");

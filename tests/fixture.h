@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 // The test programs run offscreen unless told otherwise, also when started by hand on a machine
@@ -99,8 +101,18 @@ public:
         w.Timer7Timer();
     }
 
-    // Longer than one tick of the computing timers, for the tests that prove the real timers run.
-    static void waitTicks() { QTest::qWait(600); }
+    // Waits for the real computing timers to tick `count` times (Timer1 standing for the 250 ms
+    // ones, which start together), for the tests that prove they run; false if they do not.
+    [[nodiscard]] bool waitForTicks(int count = 2) const {
+        auto *timer = m_window->findChild<QTimer *>(QStringLiteral("Timer1"));
+        if (!timer)
+            qFatal("no timer named Timer1");
+        QSignalSpy ticks(timer, &QTimer::timeout);
+        while (ticks.count() < count)
+            if (!ticks.wait(5000))
+                return false;
+        return true;
+    }
 
 private:
     static void failOnWarnings() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }

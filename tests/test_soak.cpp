@@ -195,8 +195,8 @@ private slots:
             if (i == std::min(g_actions, 2000))
                 warmKiB = residentKiB();
         }
-        // A few real waits, so the timers themselves run too.
-        Window::waitTicks();
+        // A few real ticks, so the timers themselves run too.
+        QVERIFY(m->waitForTicks());
         checkResistor({"edit1", "edit2"}, "edit3", "OEdit");
         checkMarkers();
         qInfo("%d actions in %.1f s; resident memory %lld KiB after start-up, %lld KiB after "

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -52,8 +53,16 @@ const bool kOffscreenByDefault = [] {
     return true;
 }();
 
-// Longer than the pause after which a new answer is told.
-constexpr int kPastPauseMs = widgets::Announcements::kSettleMs + 200;
+// Nothing more is on its way to be said: no pause or typing timer running, no search under way.
+bool settled(QWidget *window) {
+    for (const QTimer *timer : window->findChildren<QTimer *>())
+        if (timer->isSingleShot() && timer->isActive())
+            return false;
+    for (const QFutureWatcherBase *search : window->findChildren<QFutureWatcherBase *>())
+        if (!search->isFinished())
+            return false;
+    return true;
+}
 
 template <class T = QWidget> T *only(QWidget *window, const char *name) {
     const auto found = window->findChildren<T *>(QString::fromLatin1(name));
@@ -290,7 +299,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 2000);
         QCOMPARE(said.at(0).at(0).toString(), QString::fromUtf8("Direnç (değer): 4,7 kΩ · E3, "
                                                                 "E6, E12, E24, E192 serisi"));
-        QTest::qWait(kPastPauseMs);
+        QTRY_VERIFY(settled(&window));
         QCOMPARE(said.count(), 1);
         // The same answer again is not said twice.
         get<QLineEdit>("markingEdit")->setText("4K7");
@@ -360,7 +369,7 @@ private slots:
         auto &window = open();
         QSignalSpy said(&window, &toolbox::ToolsWindow::announced);
         QCOMPARE(get<QTabWidget>("pages")->currentWidget()->objectName(), lastPage);
-        QTest::qWait(kPastPauseMs + 500);
+        QTRY_VERIFY(settled(&window));
         QCOMPARE(said.count(), 0);
         if (lastPage != QLatin1String("codesPage"))
             return;

@@ -229,9 +229,9 @@ private slots:
         m->clickAll({"Panel16", "Panel29", "Panel34", "Panel39"});
         if (QWidget *focus = QApplication::focusWidget())
             focus->clearFocus();
-        Window::waitTicks();
+        QVERIFY(m->waitForTicks());
         PaintCounter paints;
-        QTest::qWait(700);
+        QVERIFY(m->waitForTicks(3));
         QCOMPARE(paints.count, 0);
     }
 };

@@ -67,9 +67,9 @@ public:
         codes::CombinationRequest request{*target, m_source.values, m_parts, m_count};
         request.tolerancePercent = m_source.tolerancePercent.toDouble();
         const auto best = codes::bestCombinations(request);
-        a.human =
-            message({input, " (", m_source.name, ", ", toleranceText(m_source.tolerancePercent),
-                     ", en çok ", std::to_string(m_parts), " direnç):\n"});
+        a.human = message({input, " (", m_source.name, ", ",
+                           codes::toleranceText(m_source.tolerancePercent), ", en çok ",
+                           std::to_string(m_parts), " direnç):\n"});
         std::vector<JsonLine> list;
         for (std::size_t i = 0; i < best.size(); ++i) {
             const codes::Combination &c = best[i];

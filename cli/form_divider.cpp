@@ -31,10 +31,6 @@ const FormOption kOptions[] = {
     {"--ilk", "N", "en iyi kaç çift (varsayılan 5)", false, 1, 1000},
 };
 
-std::string fourDigits(double value, std::string_view unit) {
-    return codes::prefixedText(codes::roundedDecimal(value, 4), unit);
-}
-
 std::optional<Decimal> positive(const GivenOptions &given, std::string_view name) {
     const auto it = given.find(name);
     return it == given.end() ? std::nullopt : codes::readVoltage(it->second);
@@ -91,7 +87,7 @@ public:
 
     void answer(std::string_view input, Answer &a) const override {
         const auto best = codes::bestDividers(m_request);
-        const std::string tolerance = toleranceText(m_tolerance);
+        const std::string tolerance = codes::toleranceText(m_tolerance);
         a.human = message({input, " (", m_sourceName, ", ", tolerance,
                            "; R1 girişten çıkışa, R2 çıkıştan toprağa):\n"});
         std::vector<JsonLine> list;
@@ -106,9 +102,9 @@ public:
                 const Decimal shown = d.exact ? m_vout : codes::roundedDecimal(load.vout, 5);
                 result = message({"Vout ", d.exact ? "= " : "≈ ", commaText(shown), " V"});
                 range = message({"Vout ", codes::rangeText(load.voutLow, load.voutHigh, "V"),
-                                 "; akım ", fourDigits(load.amperes, "A"), "; güç R1 ",
-                                 fourDigits(load.upperWatts, "W"), ", R2 ",
-                                 fourDigits(load.lowerWatts, "W")});
+                                 "; akım ", codes::fourDigitsText(load.amperes, "A"), "; güç R1 ",
+                                 codes::fourDigitsText(load.upperWatts, "W"), ", R2 ",
+                                 codes::fourDigitsText(load.lowerWatts, "W")});
                 j.number("vout", d.exact ? m_vout : codes::roundedDecimal(load.vout, 12))
                     .number("vout_min", codes::roundedDecimal(load.voutLow, 12))
                     .number("vout_max", codes::roundedDecimal(load.voutHigh, 12))
@@ -117,8 +113,7 @@ public:
                     .number("power_r2_watts", codes::roundedDecimal(load.lowerWatts, 12));
             } else {
                 result = message({"R1/R2 ", d.exact ? "= " : "≈ ", commaText(ratio)});
-                range = message({"R1/R2 ", commaText(codes::roundedDecimal(d.ratioLow, 4)), "–",
-                                 commaText(codes::roundedDecimal(d.ratioHigh, 4))});
+                range = "R1/R2 " + codes::ratioRangeText(d);
                 j.number("ratio_min", codes::roundedDecimal(d.ratioLow, 12))
                     .number("ratio_max", codes::roundedDecimal(d.ratioHigh, 12));
             }
@@ -134,8 +129,8 @@ public:
                      ? " (tam)"
                      : message({" (sapma %", codes::deviationText(d.deviationPercent, ','), ")"}),
                  "\n     ", tolerance, " ile ", range,
-                 "\n     R1 + R2 = ", fourDigits(d.totalOhms, "Ω"), "; çıkış direnci (R1 ‖ R2) ",
-                 fourDigits(d.outputOhms, "Ω"), "\n"});
+                 "\n     R1 + R2 = ", codes::fourDigitsText(d.totalOhms, "Ω"),
+                 "; çıkış direnci (R1 ‖ R2) ", codes::fourDigitsText(d.outputOhms, "Ω"), "\n"});
             list.push_back(std::move(j));
         }
         a.json.text("input", input)

@@ -79,8 +79,4 @@ ValueSource valuesFrom(const GivenOptions &given, std::string_view fallback) {
     return source;
 }
 
-std::string toleranceText(const codes::Decimal &percent) {
-    return message({"± %", codes::commaText(percent)});
-}
-
 } // namespace cli

@@ -29,7 +29,5 @@ struct ValueSource {
 // file that is missing, empty or has a line that is no value. The tolerance is --tolerans, else
 // the series' own, else a stock list's default.
 ValueSource valuesFrom(const GivenOptions &given, std::string_view fallback);
-// "± %5".
-std::string toleranceText(const codes::Decimal &percent);
 
 } // namespace cli

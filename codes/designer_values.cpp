@@ -113,9 +113,15 @@ std::optional<Decimal> readTolerancePercent(std::string_view text) {
     return percent && *percent <= Decimal{5, 1} ? percent : std::nullopt;
 }
 
+std::string toleranceText(const Decimal &percent) { return "± %" + commaText(percent); }
+
+std::string fourDigitsText(double value, std::string_view unit) {
+    return prefixedText(roundedDecimal(value, 4), unit);
+}
+
 std::string rangeText(double low, double high, std::string_view unit) {
-    std::string a = prefixedText(roundedDecimal(low, 4), unit);
-    const std::string b = prefixedText(roundedDecimal(high, 4), unit);
+    std::string a = fourDigitsText(low, unit);
+    const std::string b = fourDigitsText(high, unit);
     const auto space = a.rfind(' ');
     if (space != std::string::npos && b.ends_with(std::string_view(a).substr(space)))
         a.erase(space);

@@ -49,6 +49,10 @@ inline constexpr Decimal kStockTolerancePercent{5, 0};
 // nullopt for anything else or above 50 %. Zero is allowed: ideal parts.
 std::optional<Decimal> readTolerancePercent(std::string_view text);
 
+// A tolerance as answers write it: "± %5".
+std::string toleranceText(const Decimal &percent);
+// A figure of a design answer to four significant digits, with its prefix: "362,5 µA".
+std::string fourDigitsText(double value, std::string_view unit);
 // low–high to four significant digits, the prefix written once when both share it:
 // "3,065–3,544 V", "950 Ω–1,05 kΩ".
 std::string rangeText(double low, double high, std::string_view unit);

@@ -128,4 +128,9 @@ DividerLoad dividerLoad(double vin, const Divider &divider) {
             amperes * amperes * divider.lower.toDouble()};
 }
 
+std::string ratioRangeText(const Divider &divider) {
+    return commaText(roundedDecimal(divider.ratioLow, 4)) + "–" +
+           commaText(roundedDecimal(divider.ratioHigh, 4));
+}
+
 } // namespace codes

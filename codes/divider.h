@@ -7,6 +7,7 @@
 #include "decimal.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +41,8 @@ struct DividerLoad {
     double upperWatts = 0, lowerWatts = 0;
 };
 DividerLoad dividerLoad(double vin, const Divider &divider);
+// R1 / R2 from its low to its high end, four significant digits: "31,33–70,5".
+std::string ratioRangeText(const Divider &divider);
 
 // The pairs whose ratio comes closest, best first, one pair for each ratio: among the pairs with
 // the same ratio, the one whose R1 + R2 is nearest the total asked for, or without one the pair

@@ -336,8 +336,10 @@ private slots:
         QCOMPARE(said.count(), 0);
         QTest::keyClicks(get<QLineEdit>("targetEdit"), "9k");
         QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 5000);
-        QVERIFY2(said.at(0).at(0).toString().startsWith(QString::fromUtf8("E24, en çok 2 direnç")),
-                 qPrintable(said.at(0).at(0).toString()));
+        // The best answer is told with its range at the parts' tolerance.
+        QCOMPARE(said.at(0).at(0).toString(),
+                 QString::fromUtf8("E24, ± %5, en çok 2 direnç: 10 birleşim; 12k ‖ 36k = 9 kΩ, "
+                                   "tam; 8,55–9,45 kΩ"));
     }
 
     // The answers of the inputs restored at start are on screen, not news: nothing is said until
@@ -669,6 +671,75 @@ private slots:
                      cell(toolbox::DividerModel::Result), cell(toolbox::DividerModel::Deviation)}),
                  firstRow);
         QVERIFY(!get<QLabel>("dividerDrawing")->pixmap().isNull());
+    }
+
+    // 12 V to 3,3 V from E24, worked by hand: 24k over 9k1 gives 3,065 to 3,544 V with its
+    // series' ±5 % parts, 3,251 to 3,347 V with ±1 % ones; 0,3625 mA, 6,6 kΩ at the output.
+    void dividerTolerance() {
+        auto &window = open();
+        QSignalSpy said(&window, &toolbox::ToolsWindow::announced);
+        auto *page = get<toolbox::DividerPage>("dividerPage");
+        get<QTabWidget>("pages")->setCurrentWidget(page);
+        auto *tolerance = get<QComboBox>("dividerTolerance");
+        QCOMPARE(tolerance->currentText(), QString::fromUtf8("Değerlerinki (± %5)"));
+        get<QLineEdit>("vinEdit")->setText("12");
+        type(get<QLineEdit>("voutEdit"), "3,3");
+        const auto row = [&] {
+            QStringList cells;
+            for (int column : {toolbox::DividerModel::Upper, toolbox::DividerModel::Lower,
+                               toolbox::DividerModel::Range, toolbox::DividerModel::Current,
+                               toolbox::DividerModel::Power, toolbox::DividerModel::Total,
+                               toolbox::DividerModel::Output})
+                cells << page->model()->index(0, column).data().toString();
+            return cells;
+        };
+        QCOMPARE(row(), (QStringList{"24 kΩ", "9,1 kΩ", "3,065–3,544 V", "362,5 µA",
+                                     "3,154 mW / 1,196 mW", "33,1 kΩ", "6,598 kΩ"}));
+        QCOMPARE(get<QLabel>("dividerStatus")->text(),
+                 QString::fromUtf8("E24, ± %5; R1 girişten çıkışa, R2 çıkıştan toprağa"));
+        tolerance->setCurrentIndex(tolerance->findText(QString::fromUtf8("± %1")));
+        QCOMPARE(row().at(2), QString::fromUtf8("3,251–3,347 V"));
+        QTRY_VERIFY_WITH_TIMEOUT(!said.isEmpty(), 5000);
+        QCOMPARE(said.last().at(0).toString(),
+                 QString::fromUtf8("R1 24 kΩ, R2 9,1 kΩ: Vout ≈ 3,2991 V, %-0,0275; ± %1 ile "
+                                   "3,251–3,347 V"));
+        // The values' own tolerance follows the values; a chosen one stays, and is remembered.
+        auto *series = get<QComboBox>("dividerSeries");
+        series->setCurrentIndex(series->findText("E96"));
+        QCOMPARE(tolerance->itemText(0), QString::fromUtf8("Değerlerinki (± %1)"));
+        series->setCurrentIndex(series->findText(QString::fromUtf8("Stok listesi")));
+        QCOMPARE(tolerance->itemText(0), QString::fromUtf8("Değerlerinki (± %5)"));
+        QCOMPARE(tolerance->currentText(), QString::fromUtf8("± %1"));
+        m_window->close();
+        open();
+        QCOMPARE(get<QComboBox>("dividerTolerance")->currentText(), QString::fromUtf8("± %1"));
+    }
+
+    // Birleşim at the series' tolerance: 9,1 kΩ from E24 has no 0,1 Ω part beside it, each
+    // answer its range; with ideal parts the 0,1 Ω comes back.
+    void combinationTolerance() {
+        open();
+        auto *page = get<toolbox::CombinationsPage>("combinationsPage");
+        get<QTabWidget>("pages")->setCurrentWidget(page);
+        auto *tolerance = get<QComboBox>("combinationTolerance");
+        QCOMPARE(tolerance->currentText(), QString::fromUtf8("Değerlerinki (± %5)"));
+        type(get<QLineEdit>("targetEdit"), "9k1");
+        QTRY_VERIFY(!page->searching());
+        const auto expressions = [&] {
+            QStringList out;
+            for (const codes::Combination &c : page->model()->results())
+                out << QString::fromStdString(c.expression);
+            return out;
+        };
+        QCOMPARE(expressions().mid(0, 3),
+                 (QStringList{"9k1", "1k6 + 7k5", QString::fromUtf8("10k ‖ 100k")}));
+        QVERIFY(!expressions().join(' ').contains("0R"));
+        QCOMPARE(page->model()->index(1, toolbox::CombinationModel::Range).data().toString(),
+                 QString::fromUtf8("8,645–9,555 kΩ"));
+        tolerance->setCurrentIndex(tolerance->findText(QString::fromUtf8("± %0,1")));
+        QTRY_VERIFY(!page->searching());
+        QCOMPARE(page->model()->index(0, toolbox::CombinationModel::Range).data().toString(),
+                 QString::fromUtf8("9,091–9,109 kΩ"));
     }
 
     // 5 V to 1,2 V from E24: no pair is exact; each row's Vout is what its pair gives.

@@ -14,7 +14,7 @@ namespace toolbox {
 
 namespace {
 
-const char *const kHeaders[] = {"Sıra", "Birleşim", "Değer", "Sapma", "Devre"};
+const char *const kHeaders[] = {"Sıra", "Birleşim", "Değer", "Sapma", "Toleransla", "Devre"};
 static_assert(std::size(kHeaders) == CombinationModel::ColumnCount);
 
 } // namespace
@@ -63,6 +63,8 @@ QVariant CombinationModel::data(const QModelIndex &index, int role) const {
         return qs(codes::ohmsText(c.exact ? m_target : codes::roundedDecimal(c.ohms, 5)));
     case Deviation:
         return deviationCell(c.exact, c.deviationPercent);
+    case Range:
+        return qs(codes::rangeText(c.lowOhms, c.highOhms, "Ω"));
     default:
         return {};
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ranked combinations as a table: rank, the arrangement, its value, its deviation, and a
-// small drawing of the network.
+// The ranked combinations as a table: rank, the arrangement, its value, its deviation, its range
+// at the parts' tolerance, and a small drawing of the network.
 #pragma once
 
 #include "codes/combinations.h"
@@ -14,7 +14,7 @@ namespace toolbox {
 // No Q_OBJECT: the model adds no signals.
 class CombinationModel final : public QAbstractTableModel {
 public:
-    enum Column { Rank, Expression, Value, Deviation, Drawing, ColumnCount };
+    enum Column { Rank, Expression, Value, Deviation, Range, Drawing, ColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 

@@ -9,6 +9,7 @@
 #include "codes/marking_readings.h"
 #include "codes/message.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
@@ -46,6 +47,7 @@ CombinationsPage::CombinationsPage(QWidget *parent) : ToolPage(parent) {
     addFormRow(form, QString::fromUtf8("&Hedef direnç:"), m_target);
     m_source = new ValueSourceBox("combination", QStringLiteral("E24"), this);
     addFormRow(form, QString::fromUtf8("&Değerler:"), m_source, m_source->seriesChoice());
+    addFormRow(form, QString::fromUtf8("Toleran&s:"), m_source->toleranceChoice());
     m_parts = new QSpinBox(this);
     name(m_parts, "partsSpin", QString::fromUtf8("En çok direnç"));
     m_parts->setRange(1, 4);
@@ -142,8 +144,11 @@ void CombinationsPage::search() {
         return fail(QString::fromUtf8("En çok %1 ayrı değer").arg(codes::kMaxCombinationValues));
 
     codes::CombinationRequest request{*target, std::move(values.values), m_parts->value(), kShown};
-    m_searchedText =
-        m_source->sourceName() + QString::fromUtf8(", en çok %1 direnç").arg(m_parts->value());
+    const codes::Decimal tolerance = m_source->tolerancePercent();
+    request.tolerancePercent = tolerance.toDouble();
+    m_searchedText = m_source->sourceName() + QStringLiteral(", ") +
+                     qs(codes::toleranceText(tolerance)) +
+                     QString::fromUtf8(", en çok %1 direnç").arg(m_parts->value());
     if (m_watcher->isRunning()) {
         // The search under way is stopped; this one starts when it has.
         m_next = std::make_unique<codes::CombinationRequest>(std::move(request));
@@ -211,7 +216,8 @@ void CombinationsPage::finished() {
         };
         status += QStringLiteral("; ") + cell(CombinationModel::Expression) +
                   QStringLiteral(" = ") + cell(CombinationModel::Value) + QStringLiteral(", ") +
-                  cell(CombinationModel::Deviation);
+                  cell(CombinationModel::Deviation) + QStringLiteral("; ") +
+                  cell(CombinationModel::Range);
     }
     emit answerChanged(status);
 }

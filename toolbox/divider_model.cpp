@@ -10,7 +10,13 @@ namespace toolbox {
 
 namespace {
 
-const char *const kHeaders[] = {"Sıra", "R1 (üst)", "R2 (alt)", "Sonuç", "Sapma"};
+const char *const kHeaders[] = {"Sıra",    "R1 (üst)",     "R2 (alt)", "Sonuç",
+                                "Sapma",   "Toleransla",   "Akım",     "Güç R1 / R2",
+                                "R1 + R2", "Çıkış direnci"};
+
+QString fourDigits(double value, std::string_view unit) {
+    return qs(codes::fourDigitsText(value, unit));
+}
 static_assert(std::size(kHeaders) == DividerModel::ColumnCount);
 
 } // namespace
@@ -46,6 +52,14 @@ QString DividerModel::resultText(int row) const {
     return QStringLiteral("R1/R2") + sign + qs(codes::commaText(codes::roundedDecimal(d.ratio, 6)));
 }
 
+QString DividerModel::rangeText(int row) const {
+    const codes::Divider &d = m_results[static_cast<std::size_t>(row)];
+    if (!m_vin)
+        return QStringLiteral("R1/R2 ") + qs(codes::ratioRangeText(d));
+    const codes::DividerLoad load = codes::dividerLoad(m_vin->toDouble(), d);
+    return qs(codes::rangeText(load.voutLow, load.voutHigh, "V"));
+}
+
 QVariant DividerModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
@@ -65,6 +79,21 @@ QVariant DividerModel::data(const QModelIndex &index, int role) const {
         return resultText(index.row());
     case Deviation:
         return deviationCell(d.exact, d.deviationPercent);
+    case Range:
+        return rangeText(index.row());
+    case Current:
+        return m_vin ? fourDigits(codes::dividerLoad(m_vin->toDouble(), d).amperes, "A")
+                     : QString();
+    case Power:
+        if (const auto load =
+                m_vin ? std::optional(codes::dividerLoad(m_vin->toDouble(), d)) : std::nullopt)
+            return fourDigits(load->upperWatts, "W") + QStringLiteral(" / ") +
+                   fourDigits(load->lowerWatts, "W");
+        return QString();
+    case Total:
+        return fourDigits(d.totalOhms, "Ω");
+    case Output:
+        return fourDigits(d.outputOhms, "Ω");
     default:
         return {};
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ranked dividers as a table: rank, R1, R2, the ratio or the output voltage, the deviation.
+// The ranked dividers as a table: rank, R1, R2, the ratio or the output voltage, the deviation,
+// its range at the parts' tolerance, the current and powers (given the input), R1 + R2 and R1 ‖ R2.
 #pragma once
 
 #include "codes/divider.h"
@@ -13,7 +14,19 @@ namespace toolbox {
 // No Q_OBJECT: the model adds no signals.
 class DividerModel final : public QAbstractTableModel {
 public:
-    enum Column { Rank, Upper, Lower, Result, Deviation, ColumnCount };
+    enum Column {
+        Rank,
+        Upper,
+        Lower,
+        Result,
+        Deviation,
+        Range,
+        Current,
+        Power,
+        Total,
+        Output,
+        ColumnCount
+    };
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -23,6 +36,8 @@ public:
     const std::vector<codes::Divider> &results() const { return m_results; }
     // "Vout ≈ 1,2048 V" or "R1/R2 = 3,1667" for a row.
     QString resultText(int row) const;
+    // "3,065–3,544 V", or "R1/R2 31,33–70,5" for a ratio.
+    QString rangeText(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

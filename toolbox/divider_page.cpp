@@ -49,6 +49,7 @@ DividerPage::DividerPage(QWidget *parent) : ToolPage(parent) {
     m_ratio = edit("ratioEdit", "&Oran R1/R2:", "3,17");
     m_source = new ValueSourceBox("divider", QStringLiteral("E24"), this);
     addFormRow(m_form, QString::fromUtf8("&Değerler:"), m_source, m_source->seriesChoice());
+    addFormRow(m_form, QString::fromUtf8("Toleran&s:"), m_source->toleranceChoice());
     m_total = edit("totalEdit", "&Toplam direnç R1 + R2 (isteğe bağlı):", "10k");
     layout->addLayout(m_form);
 
@@ -135,12 +136,15 @@ void DividerPage::showDividers() {
         return fail(qs(values.error));
     request.values = std::move(values.values);
     request.count = kShown;
+    const codes::Decimal tolerance = m_source->tolerancePercent();
+    request.tolerancePercent = tolerance.toDouble();
     m_model->setResults(codes::bestDividers(request), vin, vout);
     // No row is made current here: Qt tells a screen reader of a table's new current row as of
     // a new focus, even while the focus stays in the box being typed in, and the reader would
     // leave that box to read the table. The first pair is drawn until the user picks another.
-    QString status = m_source->sourceName() + QString::fromUtf8("; R1 girişten çıkışa, R2 "
-                                                                "çıkıştan toprağa");
+    const QString toleranceText = qs(codes::toleranceText(tolerance));
+    QString status = m_source->sourceName() + QStringLiteral(", ") + toleranceText +
+                     QString::fromUtf8("; R1 girişten çıkışa, R2 çıkıştan toprağa");
     m_status->setAnswer(status);
     showDrawing();
     if (m_model->rowCount() > 0) {
@@ -149,7 +153,8 @@ void DividerPage::showDividers() {
         };
         status = QStringLiteral("R1 ") + cell(DividerModel::Upper) + QStringLiteral(", R2 ") +
                  cell(DividerModel::Lower) + QStringLiteral(": ") + cell(DividerModel::Result) +
-                 QStringLiteral(", ") + cell(DividerModel::Deviation);
+                 QStringLiteral(", ") + cell(DividerModel::Deviation) + QStringLiteral("; ") +
+                 toleranceText + QStringLiteral(" ile ") + cell(DividerModel::Range);
     }
     emit answerChanged(status);
 }

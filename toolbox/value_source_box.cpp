@@ -17,6 +17,8 @@ namespace toolbox {
 namespace {
 
 const char *const kStockItem = "Stok listesi";
+// The tolerances offered besides the values' own, as the reader takes them.
+const char *const kTolerances[] = {"0,1", "0,25", "0,5", "1", "2", "5", "10", "20"};
 
 } // namespace
 
@@ -39,10 +41,20 @@ ValueSourceBox::ValueSourceBox(const char *prefix, const QString &seriesByDefaul
     m_stock->setMaximumHeight(m_stock->fontMetrics().height() * 6);
     m_stock->setVisible(false);
     layout->addWidget(m_stock);
+    m_tolerance = new QComboBox(parent);
+    name(m_tolerance, (QByteArray(prefix) + "Tolerance").constData(),
+         QString::fromUtf8("Tolerans"));
+    m_tolerance->addItem({});
+    for (const char *percent : kTolerances)
+        m_tolerance->addItem(qs(codes::toleranceText(*codes::readTolerancePercent(percent))),
+                             QLatin1String(percent));
+    showToleranceByDefault();
     connect(m_series, &QComboBox::currentIndexChanged, this, [this] {
         m_stock->setVisible(stockChosen());
+        showToleranceByDefault();
         emit changed();
     });
+    connect(m_tolerance, &QComboBox::currentIndexChanged, this, &ValueSourceBox::changed);
     connect(m_stock, &QPlainTextEdit::textChanged, this, [this] {
         if (stockChosen())
             emit changed();
@@ -68,6 +80,24 @@ codes::ValueList ValueSourceBox::values() const {
     return list;
 }
 
+codes::Decimal ValueSourceBox::toleranceByDefault() const {
+    return stockChosen() ? codes::kStockTolerancePercent
+                         : codes::seriesTolerance(codes::kESeries[static_cast<std::size_t>(
+                               std::max(0, m_series->currentIndex()))]);
+}
+
+codes::Decimal ValueSourceBox::tolerancePercent() const {
+    const QString chosen = m_tolerance->currentData().toString();
+    return chosen.isEmpty() ? toleranceByDefault() : *codes::readTolerancePercent(utf8(chosen));
+}
+
+// The first item is the values' own tolerance, with its figure.
+void ValueSourceBox::showToleranceByDefault() {
+    m_tolerance->setItemText(0, QString::fromUtf8("Değerlerinki (") +
+                                    qs(codes::toleranceText(toleranceByDefault())) +
+                                    QStringLiteral(")"));
+}
+
 QString ValueSourceBox::sourceName() const {
     return stockChosen() ? QString::fromUtf8("stok listesi") : m_series->currentText();
 }
@@ -75,6 +105,7 @@ QString ValueSourceBox::sourceName() const {
 void ValueSourceBox::save(QSettings &settings) const {
     settings.setValue(QStringLiteral("series"), m_series->currentText());
     settings.setValue(QStringLiteral("stock"), m_stock->toPlainText());
+    settings.setValue(QStringLiteral("tolerance"), m_tolerance->currentData().toString());
 }
 
 void ValueSourceBox::restore(const QSettings &settings) {
@@ -83,6 +114,8 @@ void ValueSourceBox::restore(const QSettings &settings) {
         m_series->findText(settings.value(QStringLiteral("series"), m_seriesByDefault).toString());
     if (at >= 0)
         m_series->setCurrentIndex(at);
+    m_tolerance->setCurrentIndex(
+        std::max(0, m_tolerance->findData(settings.value(QStringLiteral("tolerance")).toString())));
 }
 
 } // namespace toolbox

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a designer's page takes its resistors from: a standard series across the decades, or a
-// stock list typed or pasted in, one value a line.
+// stock list typed or pasted in, one value a line; and the parts' tolerance, the series' own
+// unless another is chosen.
 #pragma once
 
 #include <QWidget>
@@ -11,15 +12,17 @@ class QSettings;
 
 // Forward only: moc 6.4 cannot parse libstdc++'s <concepts>, which the codes bring in first.
 namespace codes {
+struct Decimal;
 struct ValueList;
-}
+} // namespace codes
 
 namespace toolbox {
 
 class ValueSourceBox final : public QWidget {
     Q_OBJECT
 public:
-    // prefix starts the object names: "combination" gives combinationSeries, combinationStock.
+    // prefix starts the object names: "combination" gives combinationSeries, combinationStock
+    // and combinationTolerance. The tolerance choice is the parent's, for a form row of its own.
     ValueSourceBox(const char *prefix, const QString &seriesByDefault, QWidget *parent);
 
     // The values, or why there are none.
@@ -28,6 +31,9 @@ public:
     QString sourceName() const;
 
     QWidget *seriesChoice() const;
+    QComboBox *toleranceChoice() const { return m_tolerance; }
+    // The chosen tolerance in percent, or the series' own, or a stock list's.
+    codes::Decimal tolerancePercent() const;
 
     void save(QSettings &settings) const;
     void restore(const QSettings &settings);
@@ -37,9 +43,12 @@ signals:
 
 private:
     bool stockChosen() const;
+    codes::Decimal toleranceByDefault() const;
+    void showToleranceByDefault();
 
     QComboBox *m_series = nullptr;
     QPlainTextEdit *m_stock = nullptr;
+    QComboBox *m_tolerance = nullptr;
     QString m_seriesByDefault;
 };
 

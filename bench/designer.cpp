@@ -14,12 +14,16 @@ using namespace codes;
 const double kTargets[] = {0.4321, 12.345, 195.43, 3141.59, 12345.6, 271828, 4.5678e6};
 
 void combinations(benchmark::State &state, const char *series) {
-    const auto values = valuesAcrossDecades(*seriesNamed(series));
+    const ESeries &s = *seriesNamed(series);
+    const auto values = valuesAcrossDecades(s);
     const int parts = static_cast<int>(state.range(0));
     std::size_t i = 0;
     for (auto _ : state) {
-        const Decimal target = roundedDecimal(kTargets[i++ % std::size(kTargets)], 6);
-        benchmark::DoNotOptimize(bestCombinations({target, values, parts, 5}));
+        // At the series' own tolerance, as the tools window and vakro-kod search.
+        CombinationRequest request{roundedDecimal(kTargets[i++ % std::size(kTargets)], 6), values,
+                                   parts, 5};
+        request.tolerancePercent = seriesTolerance(s).toDouble();
+        benchmark::DoNotOptimize(bestCombinations(request));
     }
 }
 BENCHMARK_CAPTURE(combinations, E24, "E24")->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);

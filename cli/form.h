@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a form of vakro-kod is: a name on the command line, the options it takes, and an answer
 // for one input. The command line itself (parsing, reading parts lists, writing) is in tool.cpp;
-// a form never sees arguments or streams. To add a form, write its class in a form_*.cpp file and
-// give it one row in forms.cpp.
+// a form never sees arguments or streams. To add a form: its class and make…Form() in a
+// form_*.cpp file, that file in vakro_cli in CMakeLists.txt (configuring stops without it), one row
+// in forms.cpp (test_cli names a form without one), a paragraph in vakro-kod.1.in and its name and
+// options in vakro-kod.bash (test_cli checks both against this table).
 #pragma once
 
 #include "json_line.h"

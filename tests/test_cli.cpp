@@ -5,6 +5,7 @@
 #include "cli/tool.h"
 #ifndef Q_MOC_RUN // moc's preprocessor stops at the C++20 library headers form.h brings
 #include "cli/form.h"
+#include "form_files.h" // the factory of each cli/form_*.cpp file
 #endif
 
 #include "unit_text.h"
@@ -411,6 +412,20 @@ private slots:
         for (char c : both)
             QVERIFY2(static_cast<unsigned char>(c) >= 0x20 || c == '\n', both.c_str());
         QVERIFY(both.find("\xC2\x9B") == std::string::npos);
+    }
+
+    // Each form compiled has its row in the table of forms, and each row a form compiled (else
+    // the build would not link): a form added without its row is named here.
+    void everyFormFileHasItsRow() {
+        for (const FormFile &file : kFormFiles) {
+            const auto row =
+                std::find_if(cli::forms().begin(), cli::forms().end(),
+                             [&](const auto &entry) { return entry.make == file.make; });
+            QVERIFY2(row != cli::forms().end(),
+                     qPrintable(QStringLiteral("%1 has no row in cli/forms.cpp")
+                                    .arg(QString::fromLatin1(file.file))));
+        }
+        QCOMPARE(cli::forms().size(), std::size(kFormFiles));
     }
 
     // The lists kept beside the program name the forms and options of its table: the usage error

@@ -81,9 +81,9 @@ bool TextLines::fill() {
             return false;
         const auto ready = std::clamp<std::streamsize>(
             m_in->in_avail(), 1, static_cast<std::streamsize>(m_buffer.size()));
-        m_begin = 0;
-        m_end = static_cast<std::size_t>(m_in->sgetn(m_buffer.data(), ready));
-        return m_end > 0;
+        const auto got = static_cast<std::size_t>(m_in->sgetn(m_buffer.data(), ready));
+        m_decoder.feed(std::string_view(m_buffer.data(), got));
+        return got > 0;
     } catch (const std::system_error &e) {
         fail(e.code().value());
         return false;
@@ -91,51 +91,18 @@ bool TextLines::fill() {
 }
 
 bool TextLines::next(TextLine &line) {
-    if (!m_in)
-        return false;
-    m_line.clear();
-    bool tooLong = false, any = false;
     for (;;) {
-        if (m_begin == m_end && !fill()) {
-            if (!any || !m_error.empty())
-                return false;
-            break;
-        }
-        any = true;
-        const char *start = m_buffer.data() + m_begin;
-        const auto *newline = static_cast<const char *>(std::memchr(start, '\n', m_end - m_begin));
-        const std::size_t length =
-            newline ? static_cast<std::size_t>(newline - start) : m_end - m_begin;
-        const std::size_t room = kMaxLineBytes - m_line.size();
-        tooLong |= length > room;
-        m_line.append(start, std::min(length, room));
-        m_begin += length;
-        if (newline) {
-            ++m_begin;
-            break;
-        }
-    }
-    std::string_view text = m_line;
-    if (++m_number == 1) {
-        if (text.starts_with("\xEF\xBB\xBF"))
-            text.remove_prefix(3);
-        else if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-            m_error = message({m_name.empty() ? "standart girdi" : m_name,
-                               ": UTF-16 ile yazılmış; UTF-8 olarak kaydedin"});
-            m_in = nullptr;
+        if (m_decoder.next(line))
+            return true;
+        if (m_ended || !m_in)
             return false;
+        if (!fill()) {
+            if (!m_error.empty())
+                return false;
+            m_ended = true;
+            m_decoder.end();
         }
     }
-    line.text = text;
-    line.number = m_number;
-    line.problem = {};
-    static const std::string kTooLong =
-        message({"satır ", std::to_string(kMaxLineBytes), " bayttan uzun; okunmadı"});
-    if (tooLong)
-        line.problem = kTooLong;
-    else if (text.find('\0') != std::string_view::npos)
-        line.problem = "satırda NUL baytı var; metin değil";
-    return true;
 }
 
 } // namespace cli

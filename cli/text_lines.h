@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lines of text from a file or the standard input: the one way vakro-kod reads what it is given
-// (the standard input of every form, the files of liste, a stock file). A file that cannot be
-// read says why, in Turkish; a line longer than kMaxLineBytes or holding a NUL byte is a line
-// with a problem, never kept whole; a UTF-8 byte-order mark is dropped. Nothing aborts.
+// (the standard input of every form, the files of liste, a stock file), decoded as every program
+// here decodes a file (codes/text_decoder.h). A file that cannot be read says why, in Turkish.
+// Nothing aborts.
 #pragma once
 
 #include "fd_stream.h"
+
+#include "codes/text_decoder.h"
 
 #include <array>
 #include <cstddef>
@@ -16,14 +18,8 @@
 
 namespace cli {
 
-// A line longer than this is an error for that line, never read whole.
-inline constexpr std::size_t kMaxLineBytes = 4096;
-
-struct TextLine {
-    std::string_view text;    // without its "\n"; only its first kMaxLineBytes when too long
-    std::size_t number = 0;   // from 1; blank lines count
-    std::string_view problem; // why the line is not read, or empty
-};
+using codes::kMaxLineBytes;
+using codes::TextLine;
 
 class TextLines {
 public:
@@ -50,10 +46,9 @@ private:
     std::unique_ptr<FdInBuf> m_file;
     std::streambuf *m_in = nullptr;
     std::string m_error;
-    std::string m_line;
-    std::size_t m_number = 0;
+    codes::TextDecoder m_decoder;
+    bool m_ended = false;
     std::array<char, 1 << 14> m_buffer; // not cleared: only what fill() wrote is read
-    std::size_t m_begin = 0, m_end = 0;
 };
 
 // What an errno means to someone reading or writing a file, in Turkish: "böyle bir dosya yok".

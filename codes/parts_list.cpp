@@ -6,6 +6,7 @@
 #include "number_text.h"
 #include "part_value.h"
 #include "printed_codes.h"
+#include "text_decoder.h"
 
 #include <algorithm>
 #include <array>
@@ -675,8 +676,7 @@ public:
     explicit LineSplitter(Part part) : m_part(std::move(part)) {}
 
     void add(std::string_view line, std::size_t number, std::string_view problem) {
-        if (m_seen++ == 0 && line.starts_with("\xEF\xBB\xBF"))
-            line.remove_prefix(3);
+        ++m_seen;
         if (!m_deciding) {
             if (m_error.empty())
                 take(line, number, problem);
@@ -762,26 +762,14 @@ private:
     std::string m_error;
 };
 
-// Calls add(line, number) for each line of a text.
-template <typename Add> void eachLine(std::string_view text, Add add) {
-    std::size_t number = 1;
-    for (std::size_t start = 0; start < text.size(); ++number) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        add(text.substr(start, end - start), number);
-        start = end + 1;
-    }
-}
-
 } // namespace
 
 PartsList readPartsList(std::string_view text) {
     PartsList list;
     FieldCache cache;
     LineSplitter splitter([&](RawPart raw) { list.lines.push_back(cache.partOf(std::move(raw))); });
-    eachLine(text,
-             [&](std::string_view line, std::size_t number) { splitter.add(line, number, {}); });
+    eachTextLine(text,
+                 [&](const TextLine &line) { splitter.add(line.text, line.number, line.problem); });
     list.error = splitter.finish();
     if (!list.error.empty())
         list.lines.clear();
@@ -942,7 +930,8 @@ CheckedPartsList PartsListChecker::finish() {
 
 CheckedPartsList checkPartsList(std::string_view text) {
     PartsListChecker checker;
-    eachLine(text, [&](std::string_view line, std::size_t number) { checker.add(line, number); });
+    eachTextLine(text,
+                 [&](const TextLine &line) { checker.add(line.text, line.number, line.problem); });
     return checker.finish();
 }
 

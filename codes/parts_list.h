@@ -50,7 +50,8 @@ struct PartsList {
     std::vector<PartLine> lines;
     std::string error; // the whole list is unusable: a CSV without a value column
 };
-PartsList readPartsList(std::string_view text);
+// The bytes of a file, decoded as every file is (text_decoder.h).
+PartsList readPartsList(std::string_view bytes);
 
 struct PartGroup {
     PartLine part; // the first of the group, with every reference of the group
@@ -79,7 +80,7 @@ struct CheckedPartsList {
     std::vector<PartGroup> groups;
     std::string error;
 };
-CheckedPartsList checkPartsList(std::string_view text);
+CheckedPartsList checkPartsList(std::string_view bytes);
 
 // checkPartsList fed a line at a time, as a list is read.
 class PartsListChecker {

@@ -2,7 +2,7 @@
 // Any text as a bill of materials: the one-pass check and the line-by-line reading agree on the
 // groups and their counts; every group counts at least one part and holds its references; a
 // checked value's nearest standard values lie around it; and vakro-kod liste --json answers
-// with one JSON object a line and the status 0 or 1 (2 for a UTF-16 text).
+// with one JSON object a line and the status 0 or 1.
 #include "cli/tool.h"
 #include "codes/parts_list.h"
 
@@ -39,9 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::istringstream in(text);
     std::ostringstream out, err;
     const int status = cli::answerInputs(kListe, in, out, err);
-    // 2 only for what is no UTF-8 text at all.
-    const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
-    if (status != 0 && status != 1 && !(utf16 && status == 2))
+    if (status != 0 && status != 1)
         std::abort();
     const std::string answers = out.str();
     if (!answers.empty() && (answers.front() != '{' || answers.back() != '\n'))

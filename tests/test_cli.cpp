@@ -320,10 +320,15 @@ private slots:
         QTest::newRow("NUL byte on the standard input, smd")
             << QStringList{"smd"} << "DIR/nul.txt" << 1 << "2. satır: satırda NUL baytı var"
             << "";
-        QTest::newRow("UTF-16 parts list")
-            << QStringList{"liste", "DIR/utf16.txt"} << "" << 2
-            << "\"DIR/utf16.txt\": UTF-16 ile yazılmış; UTF-8 olarak kaydedin"
+        QTest::newRow("UTF-16 parts list, read as text")
+            << QStringList{"liste", "DIR/utf16.txt"} << "" << 0 << ""
+            << "R1: 1 kΩ";
+        QTest::newRow("UTF-16 on the standard input, deger")
+            << QStringList{"deger"} << "DIR/utf16.txt" << 1 << ""
             << "";
+        QTest::newRow("CR-only parts list: three parts")
+            << QStringList{"liste", "DIR/cr.txt"} << "" << 0 << ""
+            << "R1: 10 kΩ — standart (E3, E6, E12, E24, E48, E96, E192)\nR2: 4,7 kΩ";
     }
     void files() {
         QFETCH(QStringList, args);
@@ -356,6 +361,7 @@ private slots:
         write("nul.txt", std::string("R1 10k\nR2 4\0k7\n", 15));
         write("nul3.txt", std::string("R1 10k\nR2 4\0k7\nR3 1k\n", 21));
         write("utf16.txt", std::string("\xFF\xFER\0001\0 \0001\0k\0\n\0", 14));
+        write("cr.txt", "R1 10k\rR2 4k7\rR3 1k\r");
         write("locked.txt", "R1 10k\n");
         const QString locked = dir.filePath(QStringLiteral("locked.txt"));
         QFile::setPermissions(locked, QFileDevice::Permissions{});

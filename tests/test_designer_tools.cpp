@@ -12,6 +12,7 @@
 #include "codes/divider.h"
 #include "codes/e_series.h"
 #include "codes/parts_list.h"
+#include "codes/text_decoder.h"
 #include "codes/value_codes.h"
 
 #include "unit_text.h"
@@ -688,6 +689,93 @@ private slots:
             refs << qs(r);
         QCOMPARE(refs, notFitted);
         QCOMPARE(groups[1].count, std::size_t(notFitted.size()));
+    }
+
+    // File bytes to lines, whatever the encoding and line ends, and the same lines whether the
+    // bytes arrive whole or a few at a time (a pipe, a terminal).
+    void textDecoder_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<int>>("problems"); // numbers of the lines with a problem
+        const auto utf16 = [](std::u16string_view text, bool little) {
+            QByteArray b = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+            for (char16_t c : text) {
+                const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+                b.append(little ? low : high).append(little ? high : low);
+            }
+            return b;
+        };
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"} << QList<int>{};
+        QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"} << QList<int>{};
+        QTest::newRow("CR only, no end at the end")
+            << QByteArray("R1 10k\rR2 4k7\rR3 1k") << QStringList{"R1 10k", "R2 4k7", "R3 1k"}
+            << QList<int>{};
+        QTest::newRow("CR, CRLF and LF mixed")
+            << QByteArray("a\rb\r\nc\nd") << QStringList{"a", "b", "c", "d"} << QList<int>{};
+        QTest::newRow("blank lines count")
+            << QByteArray("a\n\n\r\r\nb") << QStringList{"a", "", "", "", "b"} << QList<int>{};
+        QTest::newRow("mark at the start") << QByteArray("\xEF\xBB\xBF"
+                                                         "a\nb")
+                                           << QStringList{"a", "b"} << QList<int>{};
+        QTest::newRow("mark where a second file joins")
+            << QByteArray("R1 10k\n\xEF\xBB\xBFR2 4k7\n") << QStringList{"R1 10k", "R2 4k7"}
+            << QList<int>{};
+        QTest::newRow("UTF-16 LE, CRLF") << utf16(u"R1 10k\r\nC1 100n\r\n", true)
+                                         << QStringList{"R1 10k", "C1 100n"} << QList<int>{};
+        QTest::newRow("UTF-16 BE, µ and Ω") << utf16(u"C1 1µF\nR1 4,7kΩ", false)
+                                            << QStringList{"C1 1µF", "R1 4,7kΩ"} << QList<int>{};
+        QTest::newRow("UTF-16 pair, lone half")
+            << utf16(u"\xD83D\xDE00\n\xDC00x", true) << QStringList{"😀", "\uFFFDx"} << QList<int>{};
+        QTest::newRow("UTF-16 cut in a unit") << QByteArray("\xFF\xFE"
+                                                            "a\0b",
+                                                            5)
+                                              << QStringList{"a\uFFFD"} << QList<int>{};
+        QTest::newRow("UTF-16 NUL") << utf16(std::u16string_view(u"ok\na\0b", 6), true)
+                                    << QStringList{"ok", "a"} << QList<int>{2};
+        QTest::newRow("NUL") << QByteArray("a\0b\nc", 5) << QStringList{"a", "c"} << QList<int>{1};
+        QTest::newRow("one byte too long")
+            << QByteArray(int(kMaxLineBytes) + 1, 'x') + "\nok"
+            << QStringList{QString(int(kMaxLineBytes), 'x'), "ok"} << QList<int>{1};
+        QTest::newRow("at the limit")
+            << QByteArray(int(kMaxLineBytes), 'x') << QStringList{QString(int(kMaxLineBytes), 'x')}
+            << QList<int>{};
+        QTest::newRow("no UTF-8: passed on") << QByteArray("4\xB5"
+                                                           "F")
+                                             << QStringList{"4\uFFFDF"} << QList<int>{};
+        QTest::newRow("nothing") << QByteArray() << QStringList{} << QList<int>{};
+        QTest::newRow("one byte") << QByteArray("\n") << QStringList{""} << QList<int>{};
+    }
+    void textDecoder() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, problems);
+        for (int piece : {1, 2, 7, int(bytes.size()) + 1}) {
+            TextDecoder decoder;
+            QStringList read;
+            QList<int> flagged;
+            TextLine line;
+            const auto take = [&] {
+                while (decoder.next(line)) {
+                    QCOMPARE(line.number, std::size_t(read.size() + 1));
+                    // NUL is shown as the end of the text: what stands before it is compared.
+                    read << QString::fromUtf8(
+                        line.text.data(), qsizetype(line.text.find('\0') == std::string_view::npos
+                                                        ? line.text.size()
+                                                        : line.text.find('\0')));
+                    if (!line.problem.empty())
+                        flagged << int(line.number);
+                }
+            };
+            for (qsizetype at = 0; at < bytes.size(); at += piece) {
+                decoder.feed(std::string_view(bytes.constData() + at,
+                                              std::min<qsizetype>(piece, bytes.size() - at)));
+                take();
+            }
+            decoder.end();
+            take();
+            QCOMPARE(read, lines);
+            QCOMPARE(flagged, problems);
+        }
     }
 
     void semicolonsAndReferas() {

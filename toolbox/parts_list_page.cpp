@@ -106,19 +106,25 @@ bool PartsListPage::openFile(const QString &path) {
         show(codes::checkSchematic(schematic), info.fileName(),
              QByteArray::fromStdString(codes::schematicAsList(schematic)));
     } else {
-        loadText(QString::fromUtf8(bytes), info.fileName());
+        // The bytes as they are: the list's own reader knows its encodings and line ends.
+        loadBytes(bytes, info.fileName());
     }
     return true;
 }
 
 void PartsListPage::loadText(const QString &text, const QString &source) {
-    const std::string bytes = utf8(text);
-    if (codes::schematicFormat(bytes) == codes::SchematicFormat::None)
-        return show(codes::checkPartsList(bytes), source, text.toUtf8());
+    loadBytes(text.toUtf8(), source);
+}
+
+void PartsListPage::loadBytes(const QByteArray &bytes, const QString &source) {
+    const std::string_view view(bytes.constData(), std::size_t(bytes.size()));
+    if (codes::schematicFormat(view) == codes::SchematicFormat::None)
+        return show(codes::checkPartsList(view), source, bytes);
     // A schematic pasted or dropped as text has no folder to find its sheets in.
-    const codes::Schematic schematic = codes::readSchematic({}, bytes, [](const std::string &) {
-        return codes::SheetText{{}, "alt sayfası olan şemayı dosya olarak açın"};
-    });
+    const codes::Schematic schematic =
+        codes::readSchematic({}, std::string(view), [](const std::string &) {
+            return codes::SheetText{{}, "alt sayfası olan şemayı dosya olarak açın"};
+        });
     show(codes::checkSchematic(schematic), source,
          QByteArray::fromStdString(codes::schematicAsList(schematic)));
 }

@@ -51,6 +51,7 @@ private:
     // A checked list or schematic shown; `listText` is what the label sheets are offered.
     void show(const codes::CheckedPartsList &list, const QString &source,
               const QByteArray &listText);
+    void loadBytes(const QByteArray &bytes, const QString &source);
     void chooseFile();
     void paste();
     void exportCsv();

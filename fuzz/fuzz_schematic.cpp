@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any text as a KiCad schematic whose every sheet is that same text: the walk ends (a sheet
+// placing itself, a loop, a hierarchy too deep or too wide is refused); a refusal keeps no part;
+// what is read is checked with every part counted once; and vakro-kod liste on it from the
+// standard input answers with the status 0 or 1.
+#include "cli/tool.h"
+#include "codes/schematic.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char *>(data), size);
+    const codes::SheetLoader same = [&text](const std::string &) {
+        return codes::SheetText{text, {}};
+    };
+    const codes::Schematic s = codes::readSchematic("top.kicad_sch", text, same);
+    if (!s.error.empty() && !s.parts.empty())
+        std::abort();
+    const codes::CheckedPartsList checked = codes::checkSchematic(s);
+    if (checked.error.empty() == checked.groups.empty())
+        std::abort();
+    std::size_t counted = 0;
+    for (const codes::PartGroup &g : checked.groups)
+        counted += g.count;
+    if (checked.error.empty() && counted != s.parts.size())
+        std::abort();
+
+    if (codes::schematicFormat(text) == codes::SchematicFormat::None)
+        return 0;
+    static const cli::Request kListe = [] {
+        std::ostringstream out, err;
+        return cli::readArguments(std::vector<std::string>{"liste", "--json"}, out, err);
+    }();
+    std::istringstream in(text);
+    std::ostringstream out, err;
+    const int status = cli::answerInputs(kListe, in, out, err);
+    if (status != 0 && status != 1)
+        std::abort();
+    return 0;
+}

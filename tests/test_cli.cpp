@@ -471,7 +471,15 @@ private slots:
             completed[match.captured(1)] =
                 match.captured(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         }
-        QCOMPARE(completed, optionsOf);
+        for (auto it = optionsOf.cbegin(); it != optionsOf.cend(); ++it)
+            QVERIFY2(completed.value(it.key()) == it.value(),
+                     qPrintable(QStringLiteral("completion for %1: %2; the form takes: %3")
+                                    .arg(it.key(), completed.value(it.key()).join(QLatin1Char(' ')),
+                                         it.value().join(QLatin1Char(' ')))));
+        const QStringList offered = completed.keys();
+        for (const QString &name : offered)
+            QVERIFY2(optionsOf.contains(name),
+                     qPrintable(QStringLiteral("completion offers %1: no such form").arg(name)));
         static const QRegularExpression valuedLine(QStringLiteral(R"re(local valued="([^"]*)")re"));
         QStringList completedValued = valuedLine.match(completion)
                                           .captured(1)
@@ -487,12 +495,16 @@ private slots:
         QStringList usages;
         for (auto m = usageLine.globalMatch(manual); m.hasNext();)
             usages << m.next().captured(1);
-        QCOMPARE(usages, names);
+        for (const QString &name : names)
+            QVERIFY2(usages.contains(name),
+                     qPrintable(QStringLiteral("man page: no usage line for %1").arg(name)));
+        QCOMPARE(usages.join(QLatin1Char(' ')), names.join(QLatin1Char(' ')));
         for (const QString &name : names) {
-            QVERIFY2(manual.contains(QStringLiteral("\n.TP\n.B %1\n").arg(name)), qPrintable(name));
+            QVERIFY2(manual.contains(QStringLiteral("\n.TP\n.B %1\n").arg(name)),
+                     qPrintable(QStringLiteral("man page: no paragraph for %1").arg(name)));
             for (QString option : optionsOf[name])
                 QVERIFY2(manual.contains(option.replace(QLatin1Char('-'), QLatin1String("\\-"))),
-                         qPrintable(option));
+                         qPrintable(QStringLiteral("man page: %1 lacks %2").arg(name, option)));
         }
     }
 

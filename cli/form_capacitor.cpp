@@ -23,8 +23,7 @@ public:
     CapacitorForm() : CodeForm("değerden üç rakamlı koda (pF; 100n, 4,7p, 2u2, 4700)") {}
 
 protected:
-    // A code ("104J"), a code with its rated voltage ("2A104J", "104K 63V"), or a voltage code
-    // alone ("2A").
+    // A code ("104J") or a code with its rated voltage ("2A104J", "104K 63V").
     void read(std::string_view input, Answer &a) const override {
         const codes::CapacitorResult r = codes::readCapacitorCode(input);
         std::optional<codes::CapacitorReading> reading = r.reading;
@@ -36,7 +35,9 @@ protected:
                 volts = m.reading->volts;
                 voltageCode = m.reading->voltageCode;
             } else if (const auto coded = codes::voltageCoded(codes::trimmed(input))) {
-                return voltageOnly(input, *coded, a);
+                // "2A" has no value to read; what it says is told, as a refusal still.
+                return a.fail(input, message({r.error, "; gerilim kodu olarak ",
+                                              codes::commaText(*coded), " V"}));
             } else {
                 return a.fail(input, r.error);
             }
@@ -84,16 +85,6 @@ protected:
         out += " µF\n";
         if (!voltageCode.empty())
             out.append("  gerilim kodu ").append(voltageCode).append("\n");
-    }
-
-    void voltageOnly(std::string_view input, const Decimal &volts, Answer &a) const {
-        if (writesJson()) {
-            a.json.text("input", input)
-                .number("volts", volts)
-                .text("voltage_code", codes::trimmed(input));
-            return;
-        }
-        a.human = message({input, ": gerilim kodu: ", codes::commaText(volts), " V\n"});
     }
 
     // A value with its unit letter (100n, 2u2, 4,7pF), or a bare number of picofarads.

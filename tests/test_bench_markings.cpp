@@ -843,9 +843,6 @@ private slots:
             << json("{'input': '104K 63V', 'picofarads': 100000, 'tolerance_percent': 10, "
                     "'volts': 63}\n")
             << 0;
-        QTest::newRow("kondansator, a voltage code alone")
-            << QStringList{"kondansator", "--json", "2A"}
-            << json("{'input': '2A', 'volts': 100, 'voltage_code': '2A'}\n") << 0;
         QTest::newRow("kondansator, neither code nor voltage")
             << QStringList{"kondansator", "2I104J"} << "" << 1;
         QTest::newRow("dielektrik X7R with a value [holystone]")
@@ -936,6 +933,10 @@ private slots:
                  QString::fromUtf8("2A104J: 100 nF ± %5, 100 V\n  100000 pF = 100 nF = 0,1 µF\n"
                                    "  gerilim kodu 2A\n104J 2A: 100 nF ± %5, 100 V\n  100000 pF = "
                                    "100 nF = 0,1 µF\n  gerilim kodu 2A\n"));
+        // A voltage code alone has no value: refused, with what it says.
+        QCOMPARE(run({"kondansator", "2A"}).err,
+                 QString::fromUtf8("vakro-kod: \"2A\": bilinmeyen tolerans harfi \"A\"; gerilim "
+                                   "kodu olarak 100 V\n"));
         QCOMPARE(run({"tantal", "B475"}).err,
                  QStringLiteral("vakro-kod: \"B475\": \"B\" gerilim harfi değil (e G J A C D E V "
                                 "H)\n"));

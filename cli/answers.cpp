@@ -43,16 +43,14 @@ void appendSeriesLine(std::string &out, const codes::Decimal &value) {
     // One line for each set of series, written once: a parts list repeats a few of them.
     static const auto kLines = [] {
         std::array<std::string, 1u << codes::kESeries.size()> lines;
-        for (unsigned bits = 0; bits < lines.size(); ++bits) {
-            std::string &line = lines[bits];
-            for (std::size_t s = 0; s < codes::kESeries.size(); ++s)
-                if (bits & (1u << s))
-                    line.append(line.empty() ? "  " : ", ").append(codes::kESeries[s].name);
-            line += line.empty() ? "  standart serilerde yok\n" : " serisi\n";
-        }
+        for (unsigned bits = 1; bits < lines.size(); ++bits)
+            lines[bits] = "  " + codes::seriesNamesText(bits) + "\n";
         return lines;
     }();
-    out += kLines[codes::seriesBits(value)];
+    if (const unsigned bits = codes::seriesBits(value))
+        out += kLines[bits];
+    else
+        out.append("  ").append(codes::seriesText(value, "Ω")).append("\n");
 }
 
 BandNames bandNames(const codes::Bands &bands) {

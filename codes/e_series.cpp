@@ -2,6 +2,7 @@
 #include "e_series.h"
 
 #include "colour_names.h"
+#include "message.h"
 
 #include <algorithm>
 
@@ -84,6 +85,31 @@ Nearest nearestIn(const ESeries &series, const Decimal &value) {
     const auto up = subtract(above, value), down = subtract(value, below);
     const Decimal nearest = up && down && *down < *up ? below : above;
     return {below, above, nearest, percentChangeHundredths(value, nearest).value_or(0)};
+}
+
+std::string seriesNamesText(unsigned bits) {
+    std::string text;
+    for (std::size_t s = 0; s < kESeries.size(); ++s)
+        if (bits & (1u << s))
+            text.append(text.empty() ? "" : ", ").append(kESeries[s].name);
+    return text.empty() ? text : text + " serisi";
+}
+
+std::string seriesText(const Decimal &value, std::string_view unit) {
+    if (const unsigned bits = seriesBits(value); bits || value.isZero())
+        return bits ? seriesNamesText(bits) : "standart serilerde yok";
+    const auto side = [&](const Decimal &standard) {
+        const std::int64_t change = percentChangeHundredths(value, standard).value_or(0);
+        return message({prefixedText(standard, unit), " (%", change > 0 ? "+" : "",
+                        percentText(change, ','), ")"});
+    };
+    std::string text = "standart serilerde yok; en yakın";
+    for (std::string_view name : {"E24", "E96"}) {
+        const Nearest n = nearestIn(*seriesNamed(name), value);
+        text += message(
+            {name == "E24" ? " " : "; ", name, ": ", side(n.below), " ya da ", side(n.above)});
+    }
+    return text;
 }
 
 } // namespace codes

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -96,5 +97,15 @@ struct Nearest {
 };
 // For a value above zero.
 Nearest nearestIn(const ESeries &series, const Decimal &value);
+
+// The series of a set of seriesBits as people read them: "E3, E6, E12, E24, E192 serisi"; empty
+// for none.
+std::string seriesNamesText(unsigned bits);
+
+// Where a value stands among the standard values, in its unit ("Ω", "F", "H"): the series it
+// belongs to, or for a value above zero in none its neighbours in E24 and E96 with how far each
+// lies from it, "standart serilerde yok; en yakın E24: 16 kΩ (%-4,95) ya da 18 kΩ (%+6,93); E96:
+// 16,5 kΩ (%-1,98) ya da 16,9 kΩ (%+0,39)": the question asked most while designing.
+std::string seriesText(const Decimal &value, std::string_view unit);
 
 } // namespace codes

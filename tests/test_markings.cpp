@@ -314,6 +314,46 @@ private slots:
         QCOMPARE(qs(percentText(n.deviationHundredths, '.')), deviation);
     }
 
+    // Where a value stands: its series, or its neighbours in E24 and E96 with their deviations,
+    // worked by hand: (16 - 16,834) / 16,834 = -4,954 %, (16,9 - 16,834) / 16,834 = +0,392 %.
+    void standardNeighbours_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("between E24 and E96 values")
+            << "16834"
+            << "Ω"
+            << "standart serilerde yok; en yakın E24: 16 kΩ (%-4,95) ya da 18 kΩ (%+6,93); E96: "
+               "16,5 kΩ (%-1,98) ya da 16,9 kΩ (%+0,39)";
+        QTest::newRow("across a decade's end") << "9k9"
+                                               << "Ω"
+                                               << "standart serilerde yok; en yakın E24: 9,1 kΩ "
+                                                  "(%-8,08) ya da 10 kΩ (%+1,01); E96: 9,76 kΩ "
+                                                  "(%-1,41) ya da 10 kΩ (%+1,01)";
+        QTest::newRow("a capacitance, in farads")
+            << "0,0000000035"
+            << "F"
+            << "standart serilerde yok; en yakın E24: 3,3 nF (%-5,71) ya da 3,6 nF (%+2,86); E96: "
+               "3,48 nF (%-0,57) ya da 3,57 nF (%+2)";
+        QTest::newRow("in a series: the series alone") << "4k7"
+                                                       << "Ω"
+                                                       << "E3, E6, E12, E24, E192 serisi";
+        QTest::newRow("in E192 alone, no neighbours") << "10,1k"
+                                                      << "Ω"
+                                                      << "E192 serisi";
+        QTest::newRow("zero has no neighbours") << "0"
+                                                << "Ω"
+                                                << "standart serilerde yok";
+    }
+    void standardNeighbours() {
+        QFETCH(QString, value);
+        QFETCH(QString, unit);
+        QFETCH(QString, text);
+        const auto v = readValue(value.toStdString());
+        QVERIFY(v);
+        QCOMPARE(qs(seriesText(*v, unit.toStdString())), text);
+    }
+
     void colourSuggestions_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("suggested"); // empty: none
@@ -546,6 +586,13 @@ private slots:
         QCOMPARE(r.out, QStringLiteral("Sarı Mor Kırmızı Altın: 4,7 kΩ ± %5\n"
                                        "  aralık: 4,465 kΩ – 4,935 kΩ\n"
                                        "  E3, E6, E12, E24, E192 serisi\n"));
+        // A value in no series: its nearest standard values, as Kodlar shows them.
+        QCOMPARE(run({"deger", "4k8"}).out,
+                 QString::fromUtf8("4k8: Sarı Gri Kırmızı Altın\n"
+                                   "  4,8 kΩ ± %5, aralık: 4,56 kΩ – 5,04 kΩ\n"
+                                   "  standart serilerde yok; en yakın E24: 4,7 kΩ (%-2,08) ya da "
+                                   "5,1 kΩ (%+6,25); E96: 4,75 kΩ (%-1,04) ya da 4,87 kΩ "
+                                   "(%+1,46)\n"));
         QCOMPARE(run({"--version"}).out, QStringLiteral("vakro-kod " VAKRO_FULL_VERSION "\n"));
     }
 

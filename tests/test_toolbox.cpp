@@ -307,6 +307,21 @@ private slots:
         QCOMPARE(said.count(), 1);
     }
 
+    // A value in no series is shown and said with its nearest standard values.
+    void nearestStandardShownAndSaid() {
+        auto &window = open();
+        QSignalSpy said(&window, &toolbox::ToolsWindow::announced);
+        auto *choice = get<QComboBox>("kindChoice");
+        choice->setCurrentIndex(choice->findText(QString::fromUtf8("Direnç")));
+        QTest::keyClicks(get<QLineEdit>("markingEdit"), "16834");
+        const QString expected = QString::fromUtf8(
+            "Direnç (değer): 16,834 kΩ · standart serilerde yok; en yakın E24: 16 kΩ (%-4,95) ya "
+            "da 18 kΩ (%+6,93); E96: 16,5 kΩ (%-1,98) ya da 16,9 kΩ (%+0,39)");
+        QCOMPARE(get<QLabel>("readingsText")->text(), expected);
+        QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 2000);
+        QCOMPARE(said.at(0).at(0).toString(), expected);
+    }
+
     // A step of a closed drop-down list is told as one line with the answer it brings, which a
     // reader does not say of itself: E24 from 10 Ω to 1 MΩ is 24 values in each of five decades
     // and 1 MΩ, on sheets of three by eight.

@@ -9,6 +9,7 @@
 #include "codes/inductor_markings.h"
 #include "codes/marking_readings.h"
 #include "codes/number_text.h"
+#include "codes/part_value.h"
 #include "codes/resistor_bands.h"
 #include "codes/value_codes.h"
 
@@ -42,14 +43,6 @@ const KindChoice kKinds[] = {
 
 const char *const kNone = "—";
 
-QString seriesText(const codes::Decimal &value) {
-    QStringList names;
-    for (const std::string_view s : codes::seriesOf(value))
-        names << qs(s);
-    return names.isEmpty() ? QString::fromUtf8("standart serilerde yok")
-                           : names.join(QStringLiteral(", ")) + QString::fromUtf8(" serisi");
-}
-
 QString readingLine(const codes::MarkingReading &r) {
     if (r.how == codes::MarkingKind::VoltageCode)
         return qs(codes::partKindText(r.part)) + QStringLiteral(", ") +
@@ -64,7 +57,7 @@ QString readingLine(const codes::MarkingReading &r) {
         line += QStringLiteral(" ") + qs(codes::commaText(*r.volts)) + QStringLiteral(" V");
     if (r.bands)
         line += QStringLiteral(" — ") + widgets::bandNamesText(r.bands->bands);
-    return line + QStringLiteral(" · ") + seriesText(r.value);
+    return line + QStringLiteral(" · ") + qs(codes::seriesText(r.value, codes::unitOf(r.part)));
 }
 
 // The code that carries the value, or the nearest value one carries. Capacitor codes count in

@@ -9,6 +9,8 @@
 #include "codes/parts_list.h"
 #include "codes/schematic.h"
 
+#include <array>
+
 namespace cli {
 
 namespace {
@@ -95,9 +97,14 @@ Form::LineAnswer groupAnswer(const codes::PartGroup &g, bool json) {
     return {p.lineNumber, std::move(a)};
 }
 
+// Not the designers' --seri: here it is the series the board is built from.
+constexpr FormOption kBoardSeriesOption{"--seri", "SERİ",
+                                        "her değer bu seride (E3 … E192) ve onun toleransında"};
+constexpr std::array<FormOption, 1> kOptions{kBoardSeriesOption};
+
 class PartsListReader : public Form::DocumentReader {
 public:
-    explicit PartsListReader(bool json) : m_json(json) {}
+    PartsListReader(bool json, const codes::ESeries *series) : m_json(json), m_series(series) {}
 
     void setFile(const std::string &path) override {
         m_file = path;
@@ -119,12 +126,14 @@ public:
     std::vector<Form::LineAnswer> finish() override {
         if (!m_problem.empty())
             return {{0, failed("", m_problem)}};
-        const codes::CheckedPartsList list = !(m_schematic && m_anyLine) ? m_checker.finish()
-                                             : m_file.empty()
-                                                 ? codes::checkSchematic(readSchematicText(m_text))
-                                                 : codes::checkSchematic(readSchematicFile(m_file));
+        codes::CheckedPartsList list = !(m_schematic && m_anyLine) ? m_checker.finish()
+                                       : m_file.empty()
+                                           ? codes::checkSchematic(readSchematicText(m_text))
+                                           : codes::checkSchematic(readSchematicFile(m_file));
         if (!list.error.empty())
             return {{0, failed("", list.error)}};
+        if (m_series)
+            codes::checkAgainstSeries(list.groups, *m_series);
         std::vector<Form::LineAnswer> answers;
         for (const codes::PartGroup &g : list.groups)
             answers.push_back(groupAnswer(g, m_json));
@@ -134,23 +143,38 @@ public:
 private:
     codes::PartsListChecker m_checker;
     bool m_json;
+    const codes::ESeries *m_series;
     std::string m_file, m_text, m_problem;
     bool m_schematic = false, m_anyLine = false;
 };
 
 class PartsListForm : public Form {
 public:
+    std::span<const FormOption> options() const override { return kOptions; }
+    std::string prepare(const GivenOptions &given, std::vector<std::string> &) override {
+        if (const auto it = given.find("--seri"); it != given.end()) {
+            m_series = codes::seriesNamed(it->second);
+            if (!m_series)
+                return message(
+                    {quoted(it->second), ": bilinmeyen seri (E3 E6 E12 E24 E48 E96 E192)"});
+        }
+        return {};
+    }
+
     std::unique_ptr<DocumentReader> readDocument() const override {
-        return std::make_unique<PartsListReader>(writesJson());
+        return std::make_unique<PartsListReader>(writesJson(), m_series);
     }
 
     // Whole documents only; a line alone has no header to read it by.
     void answer(std::string_view input, Answer &a) const override {
-        PartsListReader reader(writesJson());
+        PartsListReader reader(writesJson(), m_series);
         reader.add(input, 1, {});
         if (auto answers = reader.finish(); !answers.empty())
             a = std::move(answers.front().answer);
     }
+
+private:
+    const codes::ESeries *m_series = nullptr;
 };
 
 } // namespace

@@ -953,6 +953,22 @@ std::string groupReading(const PartGroup &g) {
     return value;
 }
 
+void checkAgainstSeries(std::vector<PartGroup> &groups, const ESeries &series) {
+    for (PartGroup &g : groups) {
+        const PartLine &p = g.part;
+        if (!p.kind || !p.value || p.notFitted || p.value->isZero())
+            continue;
+        g.boardSeries = &series;
+        g.calledFor = &series;
+        g.looseTolerance = p.tolerancePercent && *p.tolerancePercent > seriesTolerance(series);
+        const bool held = inSeriesOrCoarser(*p.value, series);
+        g.standard = held && !g.looseTolerance;
+        g.nearest.clear();
+        if (!held)
+            g.nearest.push_back(nearestIn(series, *p.value));
+    }
+}
+
 std::string groupVerdict(const PartGroup &g) {
     const PartLine &p = g.part;
     if (p.notFitted)
@@ -964,6 +980,17 @@ std::string groupVerdict(const PartGroup &g) {
     const std::string_view unit = unitOf(*p.kind);
     std::string verdict;
     const std::string series = joinedWith(g.series, ", ");
+    if (const ESeries *board = g.boardSeries) {
+        if (g.standard)
+            return message({"standart (", board->name, " serisiyle denetlendi; ", series, ")"});
+        if (g.nearest.empty())
+            return message({"standart değil (± %", commaText(*p.tolerancePercent), "; ",
+                            board->name, " ± %", commaText(seriesTolerance(*board)), " ister)"});
+        const Nearest &n = g.nearest.front();
+        return message({"standart değil (", board->name, " serisinde yok); en yakın ",
+                        prefixedText(n.nearest, unit), " (", prefixedText(n.below, unit), " – ",
+                        prefixedText(n.above, unit), ")"});
+    }
     // The series a verdict was reached by: the tolerance's, or E12 for a capacitor or inductor.
     const std::string calledFor = !g.calledFor ? std::string()
                                   : p.tolerancePercent

@@ -60,7 +60,16 @@ struct PartGroup {
     const ESeries *calledFor = nullptr;   // the series the tolerance calls for
     bool standard = false;
     std::vector<Nearest> nearest; // when not standard: in the series called for, or else E24, E96
+    // The series the whole board was checked against (liste --seri), and whether the tolerance
+    // written is looser than that series' own.
+    const ESeries *boardSeries = nullptr;
+    bool looseTolerance = false;
 };
+
+// Every value checked against the one series a board is built from ("--seri E24"): standard when
+// that series or a coarser one holds it and a tolerance written is no looser than the series'
+// own (E24 ±5 %). Groups not read as fitted parts keep their state.
+void checkAgainstSeries(std::vector<PartGroup> &groups, const ESeries &series);
 
 // Identical parts (same kind, value, tolerance, voltage, size and notes) grouped, in the order of
 // their first line; unreadable and unchecked lines grouped by what they say.

@@ -691,6 +691,59 @@ private slots:
         QCOMPARE(r.status, status);
         QVERIFY2((r.out + r.err).contains(says), qPrintable(r.out + r.err));
     }
+    // liste --seri: the board's own series decides, for every kind, and the tolerance it implies.
+    void boardSeries_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("4,75k on an E24 board, standard in E96 alone")
+            << "R1 4,75k"
+            << "E24"
+            << "R1: 4,75 kΩ — standart değil (E24 serisinde yok); en yakın 4,7 kΩ (4,7 kΩ – 5,1 "
+               "kΩ)";
+        QTest::newRow("27.4k on an E24 board") << "R2 27.4k"
+                                               << "E24"
+                                               << "en yakın 27 kΩ";
+        QTest::newRow("in E24") << "R3 4k7"
+                                << "E24"
+                                << "R3: 4,7 kΩ — standart (E24 serisiyle";
+        QTest::newRow("a coarser series holds it") << "R3 4k7"
+                                                   << "E96"
+                                                   << "R3: 4,7 kΩ — standart (E96 serisiyle";
+        QTest::newRow("±10 % is looser than E24's ±5 %")
+            << "R4 10k 10%"
+            << "E24"
+            << "standart değil (± %10; E24 ± %5 ister)";
+        QTest::newRow("±1 % is tighter: standard") << "R5 10k 1%"
+                                                   << "E24"
+                                                   << "R5: 10 kΩ ± %1 — standart";
+        QTest::newRow("a capacitor off E12 but in E24") << "C2 5,1n"
+                                                        << "E24"
+                                                        << "C2: 5,1 nF — standart (E24 serisiyle";
+        QTest::newRow("a capacitor off E3")
+            << "C3 3,3n"
+            << "E3"
+            << "E3 serisinde yok); en yakın 2,2 nF (2,2 nF – 4,7 nF)";
+        QTest::newRow("a link stays a link") << "R6 0"
+                                             << "E6"
+                                             << "standart (sıfır ohm köprü)";
+        QTest::newRow("not fitted stays not fitted") << "R7 DNP"
+                                                     << "E6"
+                                                     << "R7: DNP — takılmayacak";
+    }
+    void boardSeries() {
+        QFETCH(QString, line);
+        QFETCH(QString, series);
+        QFETCH(QString, says);
+        const Run r = run({"liste", "--seri", series}, line + QLatin1Char('\n'));
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains(says), qPrintable(r.out + r.err));
+        const Run unknown = run({"liste", "--seri", "E7"}, line + QLatin1Char('\n'));
+        QCOMPARE(unknown.status, 2);
+        QVERIFY2(unknown.out.isEmpty() && unknown.err.contains("bilinmeyen seri"),
+                 qPrintable(unknown.err));
+    }
+
     // The facts of a public E-series library's suite (rob-smallshire's eseries), as our rows:
     // nearest, below and above a value, the series a tolerance stands for, and the refusals.
     void peerSeries_data() {

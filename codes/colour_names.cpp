@@ -132,6 +132,17 @@ const std::vector<Spelling> &spellings() {
     return kSpellings;
 }
 
+// Each colour's two initials as the labels print them, folded: "ki" for Kırmızı.
+const std::array<std::string, kNames.size()> &foldedInitials() {
+    static const auto kInitials = [] {
+        std::array<std::string, kNames.size()> initials;
+        for (std::size_t i = 0; i < kNames.size(); ++i)
+            initials[i] = foldName(colourInitials(static_cast<Colour>(i)));
+        return initials;
+    }();
+    return kInitials;
+}
+
 } // namespace
 
 std::optional<Colour> colourNamed(std::string_view typed) {
@@ -142,7 +153,23 @@ std::optional<Colour> colourNamed(std::string_view typed) {
     for (const Spelling &s : spellings())
         if (s.text.front() == folded.front() && s.text == folded)
             return s.colour;
+    if (folded.size() == 2)
+        for (std::size_t i = 0; i < kNames.size(); ++i)
+            if (foldedInitials()[i] == folded)
+                return static_cast<Colour>(i);
     return std::nullopt;
+}
+
+std::string initialsBegunBy(std::string_view typed) {
+    const std::string folded = foldName(typed);
+    if (folded.size() != 1)
+        return {};
+    std::string list;
+    for (std::size_t i = 0; i < kNames.size(); ++i)
+        if (foldedInitials()[i].front() == folded.front())
+            list += message({list.empty() ? "" : ", ", colourInitials(static_cast<Colour>(i)), " (",
+                             kNames[i].lowerTurkish, ")"});
+    return list;
 }
 
 std::string nearestColourName(std::string_view typed) {
@@ -204,6 +231,12 @@ ColourWords readColourWords(std::string_view input) {
             ++at;
         const std::string_view word = input.substr(start, at - start);
         const auto colour = colourNamed(word);
+        if (const std::string initials = initialsBegunBy(word); !colour && !initials.empty()) {
+            // One letter is the initial of several colours (Kahverengi, Kırmızı): never a guess.
+            out.error = message({quoted(word), ": renk kısaltması iki harftir: ", initials});
+            out.bands.clear();
+            return out;
+        }
         if (!colour) {
             out.error = message({quoted(word), ": bilinmeyen renk"});
             if (const std::string guess = nearestColourName(word); !guess.empty())

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Colour names as people type them: the Turkish names of the band colours, their English names,
 // in any letter case, with or without the Turkish letters ("Kırmızı", "kirmizi", "KIRMIZI",
-// "red"). An unknown name gets the nearest known one as a suggestion.
+// "red"), or the two initials the labels print ("Kı", "ki"). An unknown name gets the nearest
+// known one as a suggestion.
 #pragma once
 
 #include "iec60062.h"
@@ -13,7 +14,12 @@
 
 namespace codes {
 
+// Also the two initials the labels print ("Kı", "ki", "KI" for Kırmızı; "sa mo ki al").
 std::optional<Colour> colourNamed(std::string_view typed);
+
+// For one letter, the colours whose initials it begins, as "Ka (kahverengi), Kı (kırmızı)"; empty
+// for any other text or a letter no colour begins with.
+std::string initialsBegunBy(std::string_view typed);
 
 // The Turkish name in lower case, as messages quote it: "kırmızı".
 std::string_view lowerColourName(Colour colour);

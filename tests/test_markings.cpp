@@ -48,11 +48,28 @@ private slots:
         QTest::newRow("English, other spelling") << "gray" << int(Gri);
         QTest::newRow("colourless") << "none" << int(Renksiz);
         QTest::newRow("pink") << "Pembe" << int(Pembe);
+        QTest::newRow("initials, as labels print them") << "Kı" << int(Kirmizi);
+        QTest::newRow("initials without Turkish letters") << "ki" << int(Kirmizi);
+        QTest::newRow("initials, upper case") << "KA" << int(Kahverengi);
+        QTest::newRow("initials of Sarı, not Siyah") << "sa" << int(Sari);
+        QTest::newRow("initials of Gümüş, folded") << "gu" << int(Gumus);
+        QTest::newRow("initials of Gri, not green or grey") << "gr" << int(Gri);
     }
     void colourNames() {
         QFETCH(QString, typed);
         QFETCH(int, colour);
         QCOMPARE(colourNamed(typed.toStdString()), std::optional(static_cast<Colour>(colour)));
+    }
+
+    // Every colour's initials as a label prints them read back as that colour, and a letter shared
+    // by two colours' initials is no colour.
+    void initialsReadBack() {
+        for (int c = 0; c < kBandColourCount; ++c) {
+            const auto colour = static_cast<Colour>(c);
+            QCOMPARE(colourNamed(colourInitials(colour)), std::optional(colour));
+        }
+        for (const char *letter : {"k", "s", "m", "g", "t"})
+            QVERIFY2(!colourNamed(letter), letter);
     }
 
     // Decoding, 3 to 6 bands: value, tolerance and (6 bands) temperature coefficient.
@@ -554,6 +571,14 @@ private slots:
         QTest::newRow("colour begun, not finished")
             << QStringList{"renk", "kahve", "siyah", "kırmızı"} << 1
             << "vakro-kod: \"kahve\": bilinmeyen renk; \"kahverengi\" mi?\n";
+        QTest::newRow("colours by their initials")
+            << QStringList{"renk", "sa", "mo", "ki", "al"} << 0 << "";
+        QTest::newRow("one letter, two colours' initials")
+            << QStringList{"renk", "k", "mo", "ki", "al"} << 1
+            << "vakro-kod: \"k\": renk kısaltması iki harftir: Ka (kahverengi), Kı (kırmızı)\n";
+        QTest::newRow("one letter, one colour's initials: still asked")
+            << QStringList{"renk", "sa", "mo", "ki", "t"} << 1
+            << "vakro-kod: \"t\": renk kısaltması iki harftir: Tu (turuncu)\n";
         QTest::newRow("no colour near") << QStringList{"renk", "xyzzy", "siyah", "kırmızı"} << 1
                                         << "vakro-kod: \"xyzzy\": bilinmeyen renk\n";
         QTest::newRow("zero has no nearest") << QStringList{"seri", "E24", "0"} << 1

@@ -149,6 +149,13 @@ private slots:
                "E12, E24, E192 serisi"
             << QStringList{"472", "4701", "yok; en yakın 4,75 kΩ: 66B", none}
             << QStringList{"Sarı Mor Kırmızı Altın", "Sarı Mor Siyah Kahverengi Kahverengi"};
+        QTest::newRow("colours typed by their initials, as labels print them")
+            << "Direnç"
+            << "sa mo ki al"
+            << "Direnç (renkler): 4,7 kΩ ± %5 — Sarı Mor Kırmızı Altın · E3, E6, E12, E24, E192 "
+               "serisi"
+            << QStringList{"472", "4701", "yok; en yakın 4,75 kΩ: 66B", none}
+            << QStringList{"Sarı Mor Kırmızı Altın", "Sarı Mor Siyah Kahverengi Kahverengi"};
         QTest::newRow("inductor colours in microhenries")
             << "Bobin"
             << "kahverengi siyah siyah altın"

@@ -99,6 +99,4 @@ constexpr Colour multiplierColour(int exponent) {
 static_assert(ColourTable[multiplierColour(6)].multiplierText == "1000000");
 static_assert(ColourTable[multiplierColour(-2)].multiplierText == "0,01");
 
-std::optional<Colour> colourByName(std::string_view name);
-
 } // namespace codes

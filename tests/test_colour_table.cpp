@@ -7,6 +7,8 @@
 #include "unit_text.h"
 
 #include <QTest>
+#include <algorithm>
+#include <iterator>
 
 using namespace codes;
 
@@ -46,10 +48,11 @@ private slots:
         QFETCH(QString, colour);
         QFETCH(QString, fourBand);
         QFETCH(QString, fiveBand);
-        const auto row = colourByName(colour.toStdString());
-        QVERIFY(row);
-        QCOMPARE(qs(ColourTable[*row].toleranceFourBand), fourBand);
-        QCOMPARE(qs(ColourTable[*row].toleranceFiveBand), fiveBand);
+        const auto row = std::find_if(std::begin(ColourTable), std::end(ColourTable),
+                                      [&](const BandColour &c) { return qs(c.name) == colour; });
+        QVERIFY(row != std::end(ColourTable));
+        QCOMPARE(qs(row->toleranceFourBand), fourBand);
+        QCOMPARE(qs(row->toleranceFiveBand), fiveBand);
     }
 
     void captionColoursAndFixedTexts() {

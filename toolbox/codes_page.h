@@ -27,15 +27,15 @@ public:
     void showReadings();
 
 private:
-    QLineEdit *m_marking = nullptr;      // markingEdit
-    QComboBox *m_kind = nullptr;         // kindChoice
-    AnswerLabel *m_readings = nullptr;   // readingsText
-    AnswerLabel *m_threeDigit = nullptr; // threeDigitText
-    AnswerLabel *m_fourDigit = nullptr;  // fourDigitText
-    AnswerLabel *m_eia96 = nullptr;      // eia96Text
-    AnswerLabel *m_capacitor = nullptr;
+    QLineEdit *m_marking = nullptr;            // markingEdit
+    QComboBox *m_kind = nullptr;               // kindChoice
+    AnswerLabel *m_readings = nullptr;         // readingsText
+    AnswerLabel *m_threeDigit = nullptr;       // threeDigitText
+    AnswerLabel *m_fourDigit = nullptr;        // fourDigitText
+    AnswerLabel *m_eia96 = nullptr;            // eia96Text
+    AnswerLabel *m_capacitor = nullptr;        // capacitorCodeText
     AnswerLabel *m_twoCharacter = nullptr;     // twoCharacterText
-    AnswerLabel *m_inductor = nullptr;         // inductorCodeText        // capacitorCodeText
+    AnswerLabel *m_inductor = nullptr;         // inductorCodeText
     widgets::BandStrip *m_fourBands = nullptr; // fourBands
     AnswerLabel *m_fourNames = nullptr;        // fourBandNames
     widgets::BandStrip *m_fiveBands = nullptr; // fiveBands

@@ -24,9 +24,6 @@ namespace toolbox {
 
 // ---- The values ----
 
-codes::Decimal lowestSeriesValue() { return *codes::Decimal::of(1, -1); }
-codes::Decimal highestSeriesValue() { return *codes::Decimal::of(1, 7); }
-
 std::vector<codes::Decimal> seriesLabelValues(const codes::ESeries &series,
                                               const codes::Decimal &from,
                                               const codes::Decimal &to) {

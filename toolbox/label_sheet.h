@@ -31,10 +31,6 @@ struct LabelValues {
     std::string error;               // the whole source is unusable
 };
 
-// The lowest and highest value a series source offers: 0,1 Ω and 10 MΩ.
-codes::Decimal lowestSeriesValue();
-codes::Decimal highestSeriesValue();
-
 // The members of a series from `from` to `to` ohms, both included, rising.
 std::vector<codes::Decimal> seriesLabelValues(const codes::ESeries &series,
                                               const codes::Decimal &from, const codes::Decimal &to);

@@ -5,18 +5,27 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// Types text into the box one key at a time, then takes it back, the page painted after each.
-void keystrokes(benchmark::State &state, const char *text) {
+// Types text into a page's box one key at a time, then takes it back, the page painted after
+// each. A box given beforehand ("vinEdit=12") is filled first.
+void keystrokes(benchmark::State &state, const char *pageName, const char *editName,
+                const char *text, const char *given = nullptr) {
     toolbox::ToolsWindow window;
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
-    auto *edit = window.findChild<QLineEdit *>(QStringLiteral("markingEdit"));
-    QWidget *page = window.findChild<QWidget *>(QStringLiteral("codesPage"));
+    auto *edit = window.findChild<QLineEdit *>(QLatin1String(editName));
+    QWidget *page = window.findChild<QWidget *>(QLatin1String(pageName));
+    window.findChild<QTabWidget *>(QStringLiteral("pages"))->setCurrentWidget(page);
+    if (given) {
+        const QList<QByteArray> nameAndText = QByteArray(given).split('=');
+        window.findChild<QLineEdit *>(QLatin1String(nameAndText[0]))
+            ->setText(QString::fromUtf8(nameAndText[1]));
+    }
     const QByteArray keys(text);
     qsizetype at = 0;
     bool typing = true;
@@ -34,8 +43,13 @@ void keystrokes(benchmark::State &state, const char *text) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(keystrokes, smd_code, "472")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(keystrokes, colours, "sari mor kirmizi altin")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokes, smd_code, "codesPage", "markingEdit", "472")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystrokes, colours, "codesPage", "markingEdit", "sari mor kirmizi altin")
+    ->Unit(benchmark::kMillisecond);
+// Bölücü answers on the GUI thread: ten pairs from E24 with their ranges, powers and drawing.
+BENCHMARK_CAPTURE(keystrokes, divider, "dividerPage", "voutEdit", "3,3", "vinEdit=12")
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);

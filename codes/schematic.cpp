@@ -36,6 +36,7 @@ struct Instance {
 
 struct Symbol {
     std::string uuid, reference, value;
+    std::string unit = "1"; // of a part drawn as several units: U1A is U1's unit 1
     std::vector<Instance> instances;
     bool dnp = false;
 };
@@ -251,6 +252,8 @@ SheetContents readKiCad(std::string_view text) {
                     library = t.atom(p, 1);
                 else if (ph == "uuid")
                     s.uuid = t.atom(p, 1);
+                else if (ph == "unit")
+                    s.unit = t.atom(p, 1);
                 else if (ph == "in_bom")
                     inBom = t.atom(p, 1) != "no";
                 else if (ph == "dnp")
@@ -340,9 +343,10 @@ SheetContents readKiCad5(std::string_view text) {
             } else if (line.starts_with("L ")) {
                 const auto gap = line.rfind(' ');
                 s.reference = trimmed(line.substr(gap + 1));
-            } else if (line.starts_with("U ")) {
-                const auto gap = trimmed(line).rfind(' ');
-                s.uuid = trimmed(trimmed(line).substr(gap + 1));
+            } else if (line.starts_with("U ")) { // U unit convert timestamp
+                const std::string_view u = trimmed(line.substr(2));
+                s.unit = u.substr(0, u.find(' '));
+                s.uuid = trimmed(u.substr(u.rfind(' ') + 1));
             } else if (line.starts_with("AR ")) {
                 s.instances.push_back({attribute(line, "Path"), attribute(line, "Ref")});
             } else if (line.starts_with("F 0 ")) {
@@ -504,9 +508,15 @@ private:
         } else if (const auto r = m_rootInstances.find(own); r != m_rootInstances.end()) {
             reference = &r->second;
         }
-        // Units of one part share its reference; parts not yet numbered ("R?") are each a part.
-        if (reference->find('?') == std::string::npos && !m_seen.insert(*reference).second)
+        // Units of one part share its reference and count once. Two parts given one reference
+        // (a sheet placed twice without its instances, a slip) are both kept, to be seen.
+        const auto [units, first] = m_units.try_emplace(*reference);
+        if (!first && !units->second.contains(s.unit) &&
+            reference->find('?') == std::string::npos) {
+            units->second.insert(s.unit);
             return;
+        }
+        units->second.insert(s.unit);
         m_out.parts.push_back({*reference, s.value, !s.dnp});
     }
 
@@ -529,7 +539,7 @@ private:
     const SheetLoader &m_load;
     std::unordered_map<std::string, SheetContents> m_read; // each file read once, by path
     std::unordered_map<std::string, std::string> m_rootInstances;
-    std::unordered_set<std::string> m_seen;
+    std::unordered_map<std::string, std::unordered_set<std::string>> m_units; // by reference
     std::vector<std::string> m_open; // the sheets being walked, top first
     std::string m_root;
     std::size_t m_sheets = 0;

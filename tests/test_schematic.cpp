@@ -128,6 +128,16 @@ private slots:
         QCOMPARE(described(s), parts);
     }
 
+    // A part given a reference another part has is kept, to be seen, not taken for a unit: a
+    // sheet placed twice whose symbols lack their instances gives its own reference twice.
+    void sameReferenceTwice() {
+        const Schematic s = readSchematic(
+            "top.kicad_sch", sheetPlacing({"a.kicad_sch", "a.kicad_sch"}).toStdString(),
+            memorySheets({"a.kicad_sch", sheetPlacing({})}));
+        QCOMPARE(qs(s.error), QString());
+        QCOMPARE(described(s), "R1=1k R1=1k R1=1k");
+    }
+
     // A sheet placed twice is read from its file once.
     void sheetReadOnce() {
         FixtureSheets sheets;

@@ -267,9 +267,13 @@ ElectrolyticResult readElectrolyticCode(std::string_view code) {
         return fail("okunamayan değer (475, A475, 475A, 47 16V, 47µ16, 4µ7)");
     reading.picofarads = *pf;
     if (!voltText.empty()) {
+        // Written out, or as the two-character code many electrolytic cans carry ("47 1C").
+        // A V behind is volts written out: "47 0V" is no 3,5 V code, "33 6V" 6 V.
         reading.volts = voltsOf(voltText);
+        if (!reading.volts && !voltText.ends_with('V') && !voltText.ends_with('v'))
+            reading.volts = voltageCoded(voltText);
         if (!reading.volts)
-            return fail(message({"\"", voltText, "\" gerilim değil (16V, 6V3, 6,3V)"}));
+            return fail(message({"\"", voltText, "\" gerilim değil (16V, 6V3, 6,3V, 1C)"}));
     } else if (valueText.find_first_not_of("0123456789,.") == std::string_view::npos) {
         return fail("birimsiz değerin arkasında gerilim olur (47 16V); yalnız değer için birimi "
                     "yazın (47µ)");
@@ -306,7 +310,11 @@ std::optional<VoltageMarking> codeAndVoltage(std::string_view code, std::string_
     if (code.size() < 3 || !isDigit(code.front()))
         return std::nullopt;
     VoltageMarking marking;
-    if (const auto coded = voltageCoded(voltage)) {
+    // Behind the code a V ends volts written out ("104K 1V"), as on electrolytic cans; in front
+    // of it "2V" can only be the code.
+    const bool behind = voltage.data() > code.data();
+    const bool writtenOut = voltage.ends_with('V') || voltage.ends_with('v');
+    if (const auto coded = voltageCoded(voltage); coded && !(behind && writtenOut)) {
         marking.volts = *coded;
         marking.voltageCode = {voltage[0], voltage[1]}; // two characters, as voltageCoded read them
     } else if (const auto written = writtenVolts(voltage)) {

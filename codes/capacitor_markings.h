@@ -58,9 +58,9 @@ struct ElectrolyticResult {
     std::string error;
 };
 // "A475" and "475A" (the voltage letter before or after the three digits, which may end in 7:
-// "A107"), "475" alone, and value and voltage as printed on larger parts: "47 16V", "47µ16",
-// "47u 16V", "4,7µF 35V", "10 6V3", "2µ2 50V". A bare value is in microfarads. After µ (or u) two
-// or more digits are the voltage ("47µ16"); one digit is the decimal point ("4µ7").
+// "A107"), "475" alone, and value and voltage as printed on larger parts: "47 16V", "47 1C",
+// "47µ16", "47u 16V", "4,7µF 35V", "10 6V3", "2µ2 50V". A bare value is in microfarads. After µ
+// (or u) two or more digits are the voltage ("47µ16"); one digit is the decimal point ("4µ7").
 ElectrolyticResult readElectrolyticCode(std::string_view code);
 
 // The chip code of a value and voltage ("A475"): the three digits, 7 allowed as the third, behind

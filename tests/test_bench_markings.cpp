@@ -329,6 +329,12 @@ private slots:
         QTest::newRow("4,7µF 35V") << "4,7µF 35V"
                                    << "4700000"
                                    << "35" << false;
+        QTest::newRow("two-character voltage code [eia-v]") << "47 1C"
+                                                            << "47000000"
+                                                            << "16" << false;
+        QTest::newRow("voltage code 0J, with a unit") << "220µ 0J"
+                                                      << "220000000"
+                                                      << "6.3" << false;
         QTest::newRow("6V3: V for the point") << "100 6V3"
                                               << "100000000"
                                               << "6.3" << false;
@@ -490,6 +496,16 @@ private slots:
                                                << "5"
                                                << "400"
                                                << "";
+        QTest::newRow("a V code in front: 350 V") << "2V104J"
+                                                  << "100000"
+                                                  << "5"
+                                                  << "350"
+                                                  << "2V";
+        QTest::newRow("a V behind: volts written out") << "104J 1V"
+                                                       << "100000"
+                                                       << "5"
+                                                       << "1"
+                                                       << "";
         QTest::newRow("two digits beside a code are no code") << "1A 47"
                                                               << ""
                                                               << ""

@@ -137,6 +137,13 @@ public:
         std::vector<Form::LineAnswer> answers;
         for (const codes::PartGroup &g : list.groups)
             answers.push_back(groupAnswer(g, m_json));
+        // Every part is counted by its answer, so that nothing is passed over unseen.
+        if (!m_json) {
+            Answer summary;
+            summary.human =
+                message({"özet: ", codes::summaryText(codes::summaryOf(list.groups)), "\n"});
+            answers.push_back({0, std::move(summary)});
+        }
         return answers;
     }
 

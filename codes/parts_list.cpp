@@ -474,7 +474,8 @@ bool oneOf(std::string_view field, std::initializer_list<std::string_view> names
 }
 
 // A header row, if the line is one; `refOnly` when it names references but no value. The quote
-// is the one the header's own names stand in.
+// is the one the header's own names stand in. Assembly houses name the value Comment or
+// Designation: taken only where no column is called Value.
 std::optional<Header> headerOf(std::string_view line, bool &refOnly) {
     const char quote = trimmed(line).starts_with('\'') ? '\'' : '"';
     for (char delimiter : {',', ';', '\t'}) {
@@ -482,15 +483,19 @@ std::optional<Header> headerOf(std::string_view line, bool &refOnly) {
             continue;
         std::vector<std::string> fields;
         csvFields(line, delimiter, quote, fields);
-        std::optional<std::size_t> reference, value, quantity, fitting;
+        std::optional<std::size_t> reference, value, otherValue, quantity, fitting;
         bool saysFitted = false;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (!reference && oneOf(fields[i], {"reference", "references", "referans", "ref",
-                                                "refs", "designator"}))
+            if (!reference &&
+                oneOf(fields[i], {"reference", "references", "reference(s)", "referans", "ref",
+                                  "refs", "designator", "designators"}))
                 reference = i;
             else if (!value && oneOf(fields[i], {"value", "deger"}))
                 value = i;
-            else if (!quantity && oneOf(fields[i], {"qty", "quantity", "adet"}))
+            else if (!otherValue && oneOf(fields[i], {"comment", "designation"}))
+                otherValue = i;
+            else if (!quantity &&
+                     oneOf(fields[i], {"qty", "qnty", "quantity", "quantity per pcb", "adet"}))
                 quantity = i;
             else if (!fitting && oneOf(fields[i], {"dnp", "dnf", "do not populate", "do not fit",
                                                    "not fitted", "takilmayacak"}))
@@ -500,6 +505,8 @@ std::optional<Header> headerOf(std::string_view line, bool &refOnly) {
                 saysFitted = true;
             }
         }
+        if (!value)
+            value = otherValue;
         if (reference && value)
             return Header{delimiter, quote, *reference, *value, quantity, fitting, saysFitted};
         if (reference)
@@ -645,8 +652,13 @@ PartLine lineError(std::string_view line, std::size_t lineNumber, std::string_vi
 class FieldCache {
 public:
     PartLine partOf(RawPart raw) {
-        if (!raw.error.empty())
-            return lineError(raw.value, raw.line, raw.error);
+        if (!raw.error.empty()) {
+            PartLine p = lineError(raw.value, raw.line, raw.error);
+            p.kind = kindOf(raw);
+            p.references = std::move(raw.references);
+            p.quantity = raw.quantity;
+            return p;
+        }
         const auto kind = kindOf(raw);
         m_key.assign(1, kind ? static_cast<char>('0' + static_cast<int>(*kind)) : '-');
         m_key.append(raw.value);
@@ -683,6 +695,7 @@ public:
             return;
         }
         if (problem.empty() && (m_header = headerOf(line, m_refOnly))) {
+            m_headerLine = trimmed(line);
             m_deciding = false;
             m_held.clear();
             return;
@@ -698,6 +711,11 @@ public:
             decide();
         return m_error;
     }
+    // Lines read as parts, of any kind.
+    std::size_t parts() const { return m_parts; }
+    bool anyLine() const { return m_anyLine; }
+    // A line refused for its own reason (no text, a bad range) has its own answer.
+    bool anyProblem() const { return m_anyProblem; }
 
 private:
     static constexpr std::size_t kHeaderWithin = 20;
@@ -713,17 +731,36 @@ private:
     }
 
     void take(std::string_view line, std::size_t number, std::string_view problem) {
-        if (!problem.empty())
+        if (m_skipRest)
+            return;
+        if (!problem.empty()) {
+            m_anyLine = m_anyProblem = true;
             return m_part(failedLine(shownStart(line), number, problem));
+        }
         line = trimmed(line);
         if (line.empty() || line.starts_with('#'))
             return;
+        m_anyLine = true;
         std::string_view refField, value, quantity;
         bool notFitted = false;
         if (m_header) {
             csvFields(line, m_header->delimiter, m_header->quote, m_fields);
-            if (m_fields.size() <= std::max(m_header->reference, m_header->value))
+            // KiCad 5's grouped export lists every part once alone and once more collated: the
+            // parts are counted from the first section. Lines such as "Component Count:",
+            // "Collated Components:" and the header again are no parts.
+            const std::string_view first = m_fields.empty() ? "" : trimmed(m_fields.front());
+            if (first.ends_with(':') && (m_fields.size() <= m_header->reference ||
+                                         trimmed(m_fields[m_header->reference]).empty())) {
+                if (oneOf(first, {"collated components:"}) && m_parts > 0)
+                    m_skipRest = true;
+                return;
+            }
+            if (line == m_headerLine)
+                return;
+            if (m_fields.size() <= std::max(m_header->reference, m_header->value)) {
+                m_anyProblem = true;
                 return m_part(failedLine(line, number, "eksik sütun"));
+            }
             refField = m_fields[m_header->reference];
             value = m_fields[m_header->value];
             if (m_header->quantity && *m_header->quantity < m_fields.size())
@@ -734,18 +771,53 @@ private:
             const auto gap = line.find_first_of(" \t");
             refField = line.substr(0, gap);
             value = gap == std::string_view::npos ? std::string_view{} : line.substr(gap + 1);
+            // A row of a table whose header was not known is no "R1 10k" line.
+            if (!isLetter(refField.front()) || std::ranges::none_of(refField, isDigit))
+                return m_part(
+                    failedLine(line, number, "başlık tanınmadı; satır REFERANS DEĞER değil"));
         }
         References refs = referencesOf(refField);
-        if (!refs.error.empty())
+        if (!refs.error.empty()) {
+            m_anyProblem = true;
             return m_part(failedLine(line, number, refs.error));
-        const std::size_t count =
-            quantityOf(quantity).value_or(std::max<std::size_t>(1, refs.parts));
-        m_part({.references = std::move(refs.names),
-                .value = value,
-                .line = number,
-                .quantity = count,
-                .error = {},
-                .notFitted = notFitted});
+        }
+        const auto stated = quantityOf(quantity);
+        if (stated && refs.parts > 0 && *stated != refs.parts) {
+            m_lineError = message({"Adet ", std::to_string(*stated), ", referanslar ",
+                                   std::to_string(refs.parts), " parça sayıyor"});
+            RawPart raw = failedLine(line, number, m_lineError);
+            raw.references = std::move(refs.names);
+            raw.quantity = refs.parts;
+            return m_part(std::move(raw));
+        }
+        ++m_parts;
+        RawPart raw{.references = {},
+                    .value = value,
+                    .line = number,
+                    .quantity = stated.value_or(std::max<std::size_t>(1, refs.parts)),
+                    .error = {},
+                    .notFitted = notFitted};
+        // "R1,C1,L1" under one value: each kind read as its own part, never one reading for all.
+        const auto kind = refs.names.empty() ? std::nullopt : kindOfReference(refs.names.front());
+        if (std::ranges::all_of(refs.names,
+                                [&](const std::string &r) { return kindOfReference(r) == kind; })) {
+            raw.references = std::move(refs.names);
+            return m_part(std::move(raw));
+        }
+        std::vector<std::string> rest = std::move(refs.names);
+        while (!rest.empty()) {
+            const auto k = kindOfReference(rest.front());
+            RawPart one = raw;
+            one.quantity = 0;
+            std::erase_if(rest, [&](std::string &r) {
+                if (kindOfReference(r) != k)
+                    return false;
+                one.quantity += std::max<std::size_t>(1, referencesOf(r).parts);
+                one.references.push_back(std::move(r));
+                return true;
+            });
+            m_part(std::move(one));
+        }
     }
 
     struct Held {
@@ -755,12 +827,33 @@ private:
     };
     Part m_part;
     std::optional<Header> m_header;
-    bool m_deciding = true, m_refOnly = false;
-    std::size_t m_seen = 0;
+    bool m_deciding = true, m_refOnly = false, m_skipRest = false, m_anyLine = false,
+         m_anyProblem = false;
+    std::size_t m_seen = 0, m_parts = 0;
+    std::string m_lineError;  // the last line's own error, kept while it is passed on
+    std::string m_headerLine; // as written: a section may repeat it
     std::vector<Held> m_held;
     std::vector<std::string> m_fields;
     std::string m_error;
 };
+
+} // namespace
+
+namespace {
+
+// Whether a line names an R, C or L part: then its own answer, read or refused, stands.
+bool answered(const PartLine &p) { return p.kind.has_value(); }
+
+// Why nothing in a list could be checked, when nothing could.
+template <typename Splitter>
+std::string nothingChecked(bool anyAnswered, const Splitter &splitter) {
+    if (anyAnswered || splitter.anyProblem())
+        return {};
+    return message({"hiçbir parça denetlenemedi: ", !splitter.anyLine() ? "liste boş"
+                                                    : !splitter.parts()
+                                                        ? "başlık tanınmadı"
+                                                        : "listede R, C ya da L yok"});
+}
 
 } // namespace
 
@@ -771,6 +864,8 @@ PartsList readPartsList(std::string_view text) {
     eachTextLine(text,
                  [&](const TextLine &line) { splitter.add(line.text, line.number, line.problem); });
     list.error = splitter.finish();
+    if (list.error.empty())
+        list.error = nothingChecked(std::ranges::any_of(list.lines, answered), splitter);
     if (!list.error.empty())
         list.lines.clear();
     return list;
@@ -925,6 +1020,13 @@ CheckedPartsList PartsListChecker::finish() {
     checked.error = m_state->splitter.finish();
     if (checked.error.empty())
         checked.groups = m_state->grouper.finish();
+    if (checked.error.empty())
+        checked.error =
+            nothingChecked(std::ranges::any_of(checked.groups,
+                                               [](const PartGroup &g) { return answered(g.part); }),
+                           m_state->splitter);
+    if (!checked.error.empty())
+        checked.groups.clear();
     return checked;
 }
 
@@ -1014,6 +1116,34 @@ std::string groupVerdict(const PartGroup &g) {
                                 i == 0 ? "E24" : "E96", ")"});
     }
     return verdict;
+}
+
+PartsSummary summaryOf(const std::vector<PartGroup> &groups) {
+    PartsSummary s;
+    for (const PartGroup &g : groups) {
+        switch (groupState(g)) {
+        case GroupState::Standard:
+        case GroupState::NotStandard:
+            s.read += g.count;
+            break;
+        case GroupState::Unreadable:
+            s.refused += g.count;
+            break;
+        case GroupState::NotFitted:
+            s.notFitted += g.count;
+            break;
+        case GroupState::NotChecked:
+            s.notChecked += g.count;
+            break;
+        }
+    }
+    return s;
+}
+
+std::string summaryText(const PartsSummary &s) {
+    return message({std::to_string(s.total()), " parça: ", std::to_string(s.read), " okundu, ",
+                    std::to_string(s.refused), " okunamadı, ", std::to_string(s.notFitted),
+                    " takılmayacak, ", std::to_string(s.notChecked), " denetlenmedi"});
 }
 
 GroupState groupState(const PartGroup &g) {

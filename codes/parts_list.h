@@ -84,7 +84,19 @@ std::string groupVerdict(const PartGroup &group);
 enum class GroupState { Standard, NotStandard, NotChecked, Unreadable, NotFitted };
 GroupState groupState(const PartGroup &group);
 
+// What a list's answers come to, each part counted once by its answer: read (standard or not),
+// refused, takılmayacak or not checked (no R, C or L), adding up to the parts in the list.
+struct PartsSummary {
+    std::size_t read = 0, refused = 0, notFitted = 0, notChecked = 0;
+    std::size_t total() const { return read + refused + notFitted + notChecked; }
+};
+PartsSummary summaryOf(const std::vector<PartGroup> &groups);
+// "12 parça: 9 okundu, 1 okunamadı, 1 takılmayacak, 1 denetlenmedi"
+std::string summaryText(const PartsSummary &summary);
+
 // readPartsList and checkParts in one pass, without holding every line: for long lists.
+// A list from which no part could be checked (no header known, no R, C or L, nothing at all) is
+// an error as a whole: it never passes as a clean list.
 struct CheckedPartsList {
     std::vector<PartGroup> groups;
     std::string error;

@@ -395,7 +395,7 @@ private slots:
         QTest::newRow("argument of deger") << QStringList{"deger", "\x1b]0;x\a"} << QByteArray()
                                            << "\"\\x1b]0;x\\x07\": direnç değeri olarak okunamadı";
         QTest::newRow("part not checked, liste")
-            << QStringList{"liste"} << QByteArray("U1 NE\x1b[2J555\n")
+            << QStringList{"liste"} << QByteArray("R1 10k\nU1 NE\x1b[2J555\n")
             << "U1: NE\\x1b[2J555 — denetlenmedi";
         QTest::newRow("unknown form") << QStringList{"sm\x1b"
                                                      "d"}

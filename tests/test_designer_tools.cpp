@@ -17,6 +17,7 @@
 
 #include "unit_text.h"
 
+#include <QFile>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -635,13 +636,17 @@ private slots:
         QTest::newRow("range, letters once") << "Reference,Value\nR1-4,10k\n" << 4 << false;
         QTest::newRow("range and list") << "Reference,Value\n\"R1-R3,R7\",10k\n" << 4 << false;
         QTest::newRow("range on a plain line") << "R10-R12 10k\n" << 3 << false;
-        QTest::newRow("Qty says the count") << "Reference,Value,Qty\nR1,10k,25\n" << 25 << false;
-        QTest::newRow("Quantity, first column") << "Quantity;Reference;Value\n2;R1;10k\n"
+        QTest::newRow("Qty agrees with a range") << "Reference,Value,Qty\nR1-R25,10k,25\n"
+                                                 << 25 << false;
+        QTest::newRow("Quantity, first column") << "Quantity;Reference;Value\n2;R1,R2;10k\n"
                                                 << 2 << false;
-        QTest::newRow("Adet") << "Referans;Değer;Adet\nR1;10k;3\n" << 3 << false;
+        QTest::newRow("Adet") << "Referans;Değer;Adet\nR1-R3;10k;3\n" << 3 << false;
+        QTest::newRow("Qty that disagrees: an error, the references counted")
+            << "Reference,Value,Qty\n\"R1,R2\",10k,3\n"
+            << 2 << true;
         QTest::newRow("empty Qty: the references") << "Reference,Value,Qty\n\"R1,R2\",10k,\n"
                                                    << 2 << false;
-        QTest::newRow("a dash in a name") << "Reference,Value\nJ1-A,Conn\n" << 1 << false;
+        QTest::newRow("a dash in a name") << "Reference,Value\nJ1-A,Conn\nR1,10k\n" << 1 << false;
         QTest::newRow("range backwards") << "Reference,Value\nR4-R1,10k\n" << 1 << true;
         QTest::newRow("range across letters") << "Reference,Value\nR1-C4,10k\n" << 1 << true;
     }
@@ -650,7 +655,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, error);
         const auto groups = checkParts(readPartsList(list.toStdString()).lines);
-        QCOMPARE(groups.size(), std::size_t{1});
+        QVERIFY(!groups.empty());
         QCOMPARE(groups[0].count, std::size_t(count));
         QCOMPARE(!groups[0].part.error.empty(), error);
     }
@@ -776,6 +781,47 @@ private slots:
             QCOMPARE(read, lines);
             QCOMPARE(flagged, problems);
         }
+    }
+
+    // Each layout real tools write, as written by hand in tests/parts_lists: every part answered
+    // once, and the answers add up to the parts the file names.
+    void fixtures_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<int>>("summary"); // read, refused, not fitted, not checked
+        QTest::newRow("KiCad 6-8 CSV") << "kicad_csv.csv" << QList<int>{9, 0, 0, 1};
+        QTest::newRow("KiCad 5.1 grouped by value, both sections counted once")
+            << "kicad5_grouped.csv" << QList<int>{5, 0, 0, 1};
+        QTest::newRow("KiCad 5 Ref and Qnty") << "kicad5_ref_qnty.csv" << QList<int>{5, 0, 0, 0};
+        QTest::newRow("KiBoM, its closing figures no parts")
+            << "kibom.csv" << QList<int>{6, 0, 0, 1};
+        QTest::newRow("Comment, Designator, LCSC") << "lcsc_comment.csv" << QList<int>{7, 0, 0, 0};
+        QTest::newRow("Designator and Designation") << "designation.csv" << QList<int>{4, 0, 0, 0};
+        QTest::newRow("CR-only line ends") << "cr_only.csv" << QList<int>{3, 0, 0, 0};
+        QTest::newRow("two files joined, a mark between") << "joined.csv" << QList<int>{3, 0, 0, 0};
+        QTest::newRow("UTF-16") << "utf16.csv" << QList<int>{3, 0, 0, 0};
+        QTest::newRow("DNP column") << "dnp_column.csv" << QList<int>{3, 0, 2, 0};
+        QTest::newRow("Qty that disagrees") << "wrong_qty.csv" << QList<int>{1, 2, 0, 0};
+        QTest::newRow("R1,C1,L1 under one value") << "mixed_group.csv" << QList<int>{2, 2, 0, 0};
+        QTest::newRow("header not known: nothing checked") << "no_header.csv" << QList<int>{};
+    }
+    void fixtures() {
+        QFETCH(QString, file);
+        QFETCH(QList<int>, summary);
+        QFile f(QStringLiteral(VAKRO_PARTS_LISTS "/") + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        const CheckedPartsList list =
+            checkPartsList(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        if (summary.isEmpty()) {
+            QVERIFY(qs(list.error).startsWith(QStringLiteral("hiçbir parça denetlenemedi")));
+            QVERIFY(readPartsList(std::string_view(bytes.constData(), std::size_t(bytes.size())))
+                        .error == list.error);
+            return;
+        }
+        QVERIFY2(list.error.empty(), list.error.c_str());
+        const PartsSummary s = summaryOf(list.groups);
+        QCOMPARE((QList<int>{int(s.read), int(s.refused), int(s.notFitted), int(s.notChecked)}),
+                 summary);
     }
 
     void semicolonsAndReferas() {

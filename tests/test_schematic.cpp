@@ -201,8 +201,12 @@ private slots:
         const Run asLines = run({"liste"}, lines);
         const Run asFile = run({"liste", dir.filePath(top)});
         // The parts not fitted are answered apart, as such.
+        // The summaries differ by the parts not fitted, which the lines leave out.
+        const QString summary = QString::fromUtf8("özet: ");
         QStringList fitted;
         for (const QString &answer : asFile.out.split(QLatin1Char('\n'))) {
+            if (answer.startsWith(summary))
+                continue;
             const QString reference = answer.section(QLatin1Char(':'), 0, 0);
             if (!notFitted.isEmpty() && notFitted.split(QLatin1Char(' ')).contains(reference))
                 QVERIFY2(answer.endsWith(QString::fromUtf8("— takılmayacak")), qPrintable(answer));
@@ -210,7 +214,9 @@ private slots:
                 fitted << answer;
         }
         QCOMPARE(asFile.err, asLines.err);
-        QCOMPARE(fitted.join(QLatin1Char('\n')), asLines.out);
+        QStringList lineAnswers = asLines.out.split(QLatin1Char('\n'));
+        lineAnswers.removeIf([&](const QString &a) { return a.startsWith(summary); });
+        QCOMPARE(fitted.join(QLatin1Char('\n')), lineAnswers.join(QLatin1Char('\n')));
         QCOMPARE(asFile.status, asLines.status);
         // On the standard input the sheets are looked for in the current folder.
         const QString here = QDir::currentPath();

@@ -801,7 +801,8 @@ private slots:
         auto *page = get<toolbox::PartsListPage>("partsListPage");
         QCOMPARE(get<QTabWidget>("pages")->currentWidget(), page);
         QCOMPARE(get<QLabel>("partsListStatus")->text(),
-                 QString::fromUtf8("pano.csv: 6 parça, 5 satır; 2 sorun"));
+                 QString::fromUtf8("pano.csv: 6 parça: 4 okundu, 1 okunamadı, 0 takılmayacak, "
+                                   "1 denetlenmedi; 2 sorun"));
         const auto *model = page->model();
         QStringList states, references;
         for (int r = 0; r < model->rowCount(); ++r) {

@@ -139,13 +139,8 @@ void PartsListPage::show(const codes::CheckedPartsList &list, const QString &sou
         return;
     }
     m_model->setGroups(list.groups);
-    std::size_t parts = 0;
-    for (const codes::PartGroup &g : list.groups)
-        parts += g.count;
-    const QString summary = QString::fromUtf8("%1: %2 parça, %3 satır; %4 sorun")
-                                .arg(source)
-                                .arg(parts)
-                                .arg(m_model->rowCount())
+    const QString summary = QString::fromUtf8("%1: %2; %3 sorun")
+                                .arg(source, qs(codes::summaryText(codes::summaryOf(list.groups))))
                                 .arg(m_model->problemCount());
     m_status->setAnswer(summary);
     emit answerChanged(summary);

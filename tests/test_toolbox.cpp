@@ -26,12 +26,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFutureWatcher>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -779,6 +784,67 @@ private slots:
             QVERIFY2(shown.startsWith(QString::fromUtf8("Vout ≈ ")), qPrintable(shown));
             QVERIFY2(std::abs(shown.mid(7).chopped(2).replace(',', '.').toDouble() - vout) < 1e-4,
                      qPrintable(shown));
+        }
+    }
+
+    // Every parts-list fixture gives the same answers on the Liste page as from vakro-kod liste:
+    // the same groups, counts and states, or the same whole-list refusal.
+    void partsListSameAsCommandLine() {
+        auto &window = open();
+        auto *model = get<toolbox::PartsListPage>("partsListPage")->model();
+        const QDir fixtures(QStringLiteral(VAKRO_PARTS_LISTS));
+        const QStringList files = fixtures.entryList(QDir::Files);
+        QVERIFY(!files.isEmpty());
+        const QHash<QString, QString> stateWord{{"standard", "Tamam"},
+                                                {"not standard", "Sorun"},
+                                                {"not checked", "Denetlenmedi"},
+                                                {"error", "Okunamadı"},
+                                                {"not fitted", "Takılmayacak"}};
+        for (const QString &name : files) {
+            const QString path = fixtures.filePath(name);
+            QProcess kod;
+            kod.start(QStringLiteral(VAKRO_KOD), {"liste", "--json", path});
+            QVERIFY(kod.waitForFinished());
+            QStringList fromCli;
+            QString refusal;
+            for (const QByteArray &line : kod.readAllStandardOutput().split('\n')) {
+                if (line.isEmpty())
+                    continue;
+                const QJsonObject o = QJsonDocument::fromJson(line).object();
+                if (!o.contains("references")) {
+                    refusal = o.value("error").toString();
+                    continue;
+                }
+                QStringList refs;
+                for (const QJsonValue &r : o.value("references").toArray())
+                    refs << r.toString();
+                const QString state = o.value("fitted") == QJsonValue(false)    ? "not fitted"
+                                      : o.contains("error")                     ? "error"
+                                      : o.value("checked") == QJsonValue(false) ? "not checked"
+                                      : o.value("standard").toBool()            ? "standard"
+                                                                                : "not standard";
+                fromCli << QStringLiteral("%1 | %2 | %3")
+                               .arg(refs.join(", "))
+                               .arg(o.value("count").toInt())
+                               .arg(stateWord.value(state));
+            }
+            window.openPartsList(path);
+            QStringList fromPage;
+            for (int r = 0; r < model->rowCount(); ++r)
+                fromPage
+                    << QStringLiteral("%1 | %2 | %3")
+                           .arg(model->index(r, toolbox::PartsListModel::References)
+                                    .data()
+                                    .toString())
+                           .arg(model->index(r, toolbox::PartsListModel::Count).data().toInt())
+                           .arg(model->index(r, toolbox::PartsListModel::State).data().toString());
+            QVERIFY2(fromPage == fromCli,
+                     qPrintable(name + ": " + fromPage.join("; ") + " / " + fromCli.join("; ")));
+            if (!refusal.isEmpty()) {
+                QVERIFY2(get<QLabel>("partsListStatus")->text().contains(refusal),
+                         qPrintable(name));
+                QCOMPARE(kod.exitCode(), 1);
+            }
         }
     }
 

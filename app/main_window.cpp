@@ -10,6 +10,7 @@
 #include "widgets/look.h"
 #include "widgets/page_keys.h"
 #include "widgets/pictures.h"
+#include "widgets/qt_translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -43,6 +44,7 @@ constexpr TimerRow kTimers[] = {
 void prepareApplication() {
     QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
     QApplication::setWindowIcon(QIcon(widgets::picture(QStringLiteral("icon_main"), false)));
+    widgets::installQtTranslation();
 }
 
 TDirenc::TDirenc(QWidget *parent) : QWidget(parent, Qt::Window) {

@@ -26,8 +26,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -1012,6 +1014,28 @@ private slots:
         auto *about = get<QDialog>("aboutBox");
         QVERIFY(about->isVisible());
         QVERIFY(about->findChild<QWidget *>(QStringLiteral("aboutText")));
+    }
+
+    // Qt's own dialogs speak Turkish as the window does: a file dialog's buttons and captions, a
+    // button box's standard buttons.
+    void qtDialogsInTurkish() {
+        QFileDialog dialog(nullptr, QStringLiteral("Parça listesi aç"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        QDialogButtonBox box(QDialogButtonBox::Close | QDialogButtonBox::Yes |
+                             QDialogButtonBox::No | QDialogButtonBox::Cancel);
+        QStringList texts;
+        for (const QWidget *parent :
+             {static_cast<QWidget *>(&dialog), static_cast<QWidget *>(&box)}) {
+            for (const QAbstractButton *b : parent->findChildren<QAbstractButton *>())
+                texts << b->text().remove(QLatin1Char('&'));
+            for (const QLabel *l : parent->findChildren<QLabel *>())
+                texts << l->text().remove(QLatin1Char('&'));
+        }
+        for (const char *english :
+             {"Save", "Cancel", "Close", "Yes", "No", "Look in:", "File name:", "Files of type:"})
+            QVERIFY2(!texts.contains(QLatin1String(english)), english);
+        QVERIFY2(texts.contains(QString::fromUtf8("İptal")), qPrintable(texts.join('|')));
     }
 
     // Ctrl+Q quits on every platform, Windows too, where Qt knows no standard quit key.

@@ -11,6 +11,7 @@
 #include "widgets/look.h"
 #include "widgets/page_keys.h"
 #include "widgets/pictures.h"
+#include "widgets/qt_translation.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,6 +40,7 @@ void prepareApplication() {
     QApplication::setOrganizationName(QStringLiteral("Vakro"));
     QApplication::setApplicationName(QStringLiteral("vakro-araclar"));
     QApplication::setWindowIcon(QIcon(widgets::picture(QStringLiteral("icon_main"), false)));
+    widgets::installQtTranslation();
 }
 
 ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {

@@ -5,7 +5,7 @@
 # place that runs apt-get: it waits up to ten minutes for another apt to finish.
 set -euo pipefail
 
-base=(cmake g++ make qt6-base-dev libcli11-dev nlohmann-json3-dev fonts-liberation desktop-file-utils appstream dpkg-dev file)
+base=(cmake g++ make qt6-base-dev qt6-translations-l10n libcli11-dev nlohmann-json3-dev fonts-liberation desktop-file-utils appstream dpkg-dev file)
 if [ "${1:-}" = --only ]; then
     shift
     base=()

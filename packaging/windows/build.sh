@@ -125,7 +125,7 @@ build_app() {
     build_qt
     wine_tools
     # The window's tests draw with Liberation fonts, as on Linux.
-    install_packages fonts-liberation
+    install_packages fonts-liberation qt6-translations-l10n
     cmake -S "$root" -B "$out/app" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \

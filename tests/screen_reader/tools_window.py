@@ -31,11 +31,13 @@ COMBINATIONS = [
     step("ctrl+Tab", focus_on("text", "Hedef direnç"), in_page("Birleşim")),
     step("shift+Tab", focus_on("page tab list", "Birleşim")),
     *tab_round("Birleşim", [("text", "Hedef direnç"), ("combo box", "E24"),
+                            ("combo box", "Değerlerinki (± %5)"),
                             ("spin button", "En çok direnç"),
                             ("text", "Kullanılmayacak değerler"), ("table", "Birleşimler")]),
     step("Tab", focus_on("text", "Hedef direnç")),
     # 12 kΩ ‖ 36 kΩ = 432/48 kΩ = 9 kΩ, both of E24.
-    step("type:9k", heard_once("E24, en çok 2 direnç: 10 birleşim; 12k ‖ 36k = 9 kΩ, tam")),
+    step("type:9k", heard_once("E24, ± %5, en çok 2 direnç: 10 birleşim; 12k ‖ 36k = 9 kΩ, tam; "
+                               "8,55–9,45 kΩ")),
     # Alt and a page's letter reach it from inside another page: no control there has the
     # letter too, which would take the first press.
     step("alt+k", named("page tab", "Kodlar", selected=True)),
@@ -50,12 +52,14 @@ DIVIDER = [
     step("shift+Tab", focus_on("page tab list", "Bölücü")),
     *tab_round("Bölücü", [("combo box", "Giriş ve çıkış gerilimi"),
                           ("text", "Giriş gerilimi (V)"), ("text", "Çıkış gerilimi (V)"),
-                          ("combo box", "E24"), ("text", "Toplam direnç R1 + R2 (isteğe bağlı)"),
+                          ("combo box", "E24"), ("combo box", "Değerlerinki (± %5)"),
+                          ("text", "Toplam direnç R1 + R2 (isteğe bağlı)"),
                           ("table", "Bölücüler")]),
     step("Tab Tab type:5 Tab", focus_on("text", "Çıkış gerilimi (V)")),
     # 5 V · 16/(51 + 16) = 1,194 V, 0,5 % under 1,2 V. The table of pairs fills, and the focus
     # stays in the box: a table cell told as focused would take the reader there.
-    step("type:1,2", heard_once("R1 51 kΩ, R2 16 kΩ: Vout ≈ 1,194 V, %-0,498"),
+    # At the parts' ±5 %: 5 V · 15,2/(15,2 + 53,55) = 1,105 V to 5 V · 16,8/(16,8 + 48,45) = 1,287 V.
+    step("type:1,2", heard_once("R1 51 kΩ, R2 16 kΩ: Vout ≈ 1,194 V, %-0,498; ± %5 ile 1,105–1,287 V"),
          focus_on("text", "Çıkış gerilimi (V)", value="1,2")),
 ]
 

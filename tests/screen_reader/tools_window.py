@@ -67,7 +67,8 @@ PARTS_LIST = [
     # A list named on the command line opens on its page, and its summary is told once.
     # C1, C2, C5, C3, R1 to R4, R5, U1: ten parts on five lines; 5 kΩ is of no series.
     step("", named("page tab", "Liste", selected=True),
-         heard_once("kicad_csv.csv: 10 parça, 5 satır; 1 sorun")),
+         heard_once("kicad_csv.csv: 10 parça: 9 okundu, 0 okunamadı, 0 takılmayacak, "
+                    "1 denetlenmedi; 1 sorun")),
     *tab_round("Liste", [("push button", "Parça listesi aç"),
                          ("push button", "Panodaki listeyi yapıştır"),
                          ("check box", "Yalnız sorunlar"), ("push button", "Satırları kopyala"),

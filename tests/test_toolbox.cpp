@@ -575,11 +575,23 @@ private slots:
     }
 
     // A search of four parts from E192 takes about a second: it shows its progress, and stopping
-    // it leaves the window answering with nothing from the stopped search.
+    // it (Durdur, or Escape) leaves the window answering with nothing, not even the rows of the
+    // search before.
+    void longSearchCancelled_data() {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Durdur") << false;
+        QTest::newRow("Escape") << true;
+    }
     void longSearchCancelled() {
-        open();
+        QFETCH(bool, byEscape);
+        auto &window = open();
         auto *page = get<toolbox::CombinationsPage>("combinationsPage");
         get<QTabWidget>("pages")->setCurrentWidget(page);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        get<QLineEdit>("targetEdit")->setText("9k");
+        QTRY_VERIFY(!page->searching());
+        QVERIFY(page->model()->rowCount() > 0);
         auto *choice = get<QComboBox>("combinationSeries");
         choice->setCurrentIndex(choice->findText("E192"));
         get<QSpinBox>("partsSpin")->setValue(4);
@@ -587,7 +599,13 @@ private slots:
         QVERIFY(page->searching());
         QTRY_VERIFY(!get<QProgressBar>("searchProgress")->isHidden());
         QVERIFY(get<QLabel>("combinationStatus")->text().startsWith(QString::fromUtf8("Aranıyor")));
-        QTest::mouseClick(get<QPushButton>("cancelButton"), Qt::LeftButton);
+        if (byEscape) {
+            get<QLineEdit>("targetEdit")->setFocus();
+            QTRY_VERIFY(get<QLineEdit>("targetEdit")->hasFocus());
+            QTest::keyClick(get<QLineEdit>("targetEdit"), Qt::Key_Escape);
+        }
+        else
+            QTest::mouseClick(get<QPushButton>("cancelButton"), Qt::LeftButton);
         QTRY_VERIFY(!page->searching());
         QCOMPARE(get<QLabel>("combinationStatus")->text(), QString::fromUtf8("Arama durduruldu."));
         QCOMPARE(page->model()->rowCount(), 0);

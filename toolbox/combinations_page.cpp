@@ -19,6 +19,7 @@
 #include <QPromise>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTimer>
@@ -97,6 +98,10 @@ CombinationsPage::CombinationsPage(QWidget *parent) : ToolPage(parent) {
             &QProgressBar::setValue);
     connect(m_watcher, &QFutureWatcherBase::finished, this, &CombinationsPage::finished);
     connect(m_cancel, &QPushButton::clicked, this, &CombinationsPage::cancel);
+    // Escape stops a search from anywhere on the page, and does nothing else here.
+    m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &CombinationsPage::cancel,
+                             Qt::WidgetWithChildrenShortcut);
+    m_escape->setEnabled(false);
 
     connect(m_target, &QLineEdit::textChanged, this, &CombinationsPage::search);
     connect(m_exclude, &QLineEdit::textChanged, this, &CombinationsPage::search);
@@ -162,6 +167,7 @@ void CombinationsPage::start(codes::CombinationRequest request) {
     m_replaced = false;
     m_busy = true;
     m_searchedTarget = std::make_unique<codes::Decimal>(request.target);
+    m_escape->setEnabled(true);
     m_status->setAnswer(QString::fromUtf8("Aranıyor…"));
     m_progress->setValue(0);
     m_slow->start();
@@ -194,6 +200,7 @@ void CombinationsPage::finished() {
         return;
     }
     m_busy = false;
+    m_escape->setEnabled(false);
     m_slow->stop();
     m_progress->setVisible(false);
     m_cancel->setVisible(false);
@@ -201,6 +208,8 @@ void CombinationsPage::finished() {
         // A search stopped because the inputs no longer make one leaves their message shown.
         if (m_replaced)
             return;
+        // The rows of an earlier search would read as the answer to the inputs now shown.
+        m_model->setResults({}, {});
         m_status->setAnswer(QString::fromUtf8("Arama durduruldu."));
         emit answerChanged(m_status->text());
         return;

@@ -14,6 +14,7 @@ template <typename T> class QFutureWatcher;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QShortcut;
 class QSpinBox;
 class QTableView;
 class QTimer;
@@ -56,6 +57,7 @@ private:
     QLineEdit *m_exclude = nullptr;     // excludeEdit
     QProgressBar *m_progress = nullptr; // searchProgress
     QPushButton *m_cancel = nullptr;    // cancelButton
+    QShortcut *m_escape = nullptr;      // Escape, while a search runs
     AnswerLabel *m_status = nullptr;    // combinationStatus
     QTableView *m_table = nullptr;      // combinationTable
     CombinationModel *m_model = nullptr;

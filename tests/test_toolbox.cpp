@@ -603,8 +603,7 @@ private slots:
             get<QLineEdit>("targetEdit")->setFocus();
             QTRY_VERIFY(get<QLineEdit>("targetEdit")->hasFocus());
             QTest::keyClick(get<QLineEdit>("targetEdit"), Qt::Key_Escape);
-        }
-        else
+        } else
             QTest::mouseClick(get<QPushButton>("cancelButton"), Qt::LeftButton);
         QTRY_VERIFY(!page->searching());
         QCOMPARE(get<QLabel>("combinationStatus")->text(), QString::fromUtf8("Arama durduruldu."));
@@ -921,6 +920,19 @@ private slots:
                      QString::fromUtf8("Sorun,R3,1,5k 1%,5 kΩ ± %1,\"± %1 için standart değil")),
                  qPrintable(lines[1]));
         QVERIFY(lines[2].startsWith(QString::fromUtf8("Okunamadı,R4,1,dört,,")));
+        // Where the decimal point is a comma, spreadsheets expect ";"; a field holding the
+        // separator is quoted. "CSV olarak kaydet" starts beside the list, named after it.
+        QCOMPARE(toolbox::csvSeparator(QLocale(QLocale::Turkish, QLocale::Turkey)), QChar(';'));
+        QCOMPARE(toolbox::csvSeparator(QLocale(QLocale::English, QLocale::UnitedStates)),
+                 QChar(','));
+        csv.close();
+        QVERIFY(page->writeCsv(csvPath, QLatin1Char(';')));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QString semicolons = QString::fromUtf8(csv.readAll());
+        csv.close();
+        QVERIFY2(semicolons.contains(QString::fromUtf8("\nSorun;R3;1;5k 1%;5 kΩ ± %1;\"± %1 için")),
+                 qPrintable(semicolons));
+        QCOMPARE(page->suggestedCsvPath(), dir.filePath("pano-denetim.csv"));
 
         get<QCheckBox>("onlyProblems")->setChecked(false);
         page->copyRows();

@@ -121,12 +121,16 @@ bool ProblemsFilter::filterAcceptsRow(int row, const QModelIndex &parent) const 
            sourceModel()->index(row, 0, parent).data(PartsListModel::ProblemRole).toBool();
 }
 
+QChar csvSeparator(const QLocale &locale) {
+    return locale.decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
+}
+
 QString tableText(const QAbstractItemModel &model, const QList<int> &rows, QChar separator) {
-    const bool csv = separator == QLatin1Char(',');
+    const bool csv = separator != QLatin1Char('\t');
     const auto field = [&](QString text) {
         if (!csv)
             return text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+        if (text.contains(separator) || text.contains(QLatin1Char('"')) ||
             text.contains(QLatin1Char('\n')))
             return QLatin1Char('"') + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
                    QLatin1Char('"');

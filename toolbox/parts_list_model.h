@@ -7,6 +7,7 @@
 #include "codes/parts_list.h"
 
 #include <QAbstractTableModel>
+#include <QLocale>
 #include <QSortFilterProxyModel>
 #include <vector>
 
@@ -49,5 +50,8 @@ private:
 // The rows as shown, with a header row: separated by tabs for the clipboard, or as CSV with
 // quotes where a field needs them.
 QString tableText(const QAbstractItemModel &model, const QList<int> &rows, QChar separator);
+// The separator of a CSV file where the locale writes its decimal point as a comma: ";", as
+// spreadsheet programs there expect; else ",".
+QChar csvSeparator(const QLocale &locale);
 
 } // namespace toolbox

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -16,11 +17,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -166,11 +169,11 @@ void PartsListPage::copyRows() const {
     QApplication::clipboard()->setText(tableText(*m_model, shownRows(true), QLatin1Char('\t')));
 }
 
-bool PartsListPage::writeCsv(const QString &path) const {
+bool PartsListPage::writeCsv(const QString &path, QChar separator) const {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(tableText(*m_model, shownRows(false), QLatin1Char(',')).toUtf8());
+    file.write(tableText(*m_model, shownRows(false), separator).toUtf8());
     return file.commit();
 }
 
@@ -189,14 +192,27 @@ void PartsListPage::paste() {
         loadText(text, QString::fromUtf8("Yapıştırılan liste"));
 }
 
+QString PartsListPage::suggestedCsvPath() const {
+    if (m_lastFile.isEmpty())
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("parca-listesi-denetim.csv"));
+    const QFileInfo list(m_lastFile);
+    return list.dir().filePath(list.completeBaseName() + QStringLiteral("-denetim.csv"));
+}
+
 void PartsListPage::exportCsv() {
-    const QString path =
-        QFileDialog::getSaveFileName(this, QString::fromUtf8("CSV olarak kaydet"), QString(),
-                                     QString::fromUtf8("CSV dosyaları (*.csv)"));
+    QString path = QFileDialog::getSaveFileName(this, QString::fromUtf8("CSV olarak kaydet"),
+                                                suggestedCsvPath(),
+                                                QString::fromUtf8("CSV dosyaları (*.csv)"));
     if (path.isEmpty())
         return;
-    const QString said = writeCsv(path)
-                             ? QString::fromUtf8("Kaydedildi: ") + path
+    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        path += QStringLiteral(".csv");
+    const QChar separator = csvSeparator(QLocale());
+    const QString said = writeCsv(path, separator)
+                             ? QString::fromUtf8("Kaydedildi: ") + path +
+                                   QString::fromUtf8(" (ayırıcı \"") + separator +
+                                   QStringLiteral("\")")
                              : QStringLiteral("\"") + path + QString::fromUtf8("\": yazılamadı");
     m_status->setAnswer(said);
     emit answerChanged(said);

@@ -35,7 +35,9 @@ public:
     bool openFile(const QString &path);
     void loadText(const QString &text, const QString &source);
     // The rows shown (all, or only the problems) as CSV; false when the file cannot be written.
-    bool writeCsv(const QString &path) const;
+    bool writeCsv(const QString &path, QChar separator = QLatin1Char(',')) const;
+    // Where "CSV olarak kaydet" starts: beside the list, named after it.
+    QString suggestedCsvPath() const;
     // The selected rows shown, or all of them, to the clipboard, separated by tabs.
     void copyRows() const;
 

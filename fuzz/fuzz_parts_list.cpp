@@ -3,12 +3,11 @@
 // groups and their counts; every group counts at least one part and holds its references; a
 // checked value's nearest standard values lie around it; and vakro-kod liste --json answers
 // with one JSON object a line and the status 0 or 1.
-#include "cli/tool.h"
 #include "codes/parts_list.h"
+#include "liste_answer.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,17 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 std::abort();
     }
 
-    // The command line read once, as in the whole-program target.
-    static const cli::Request kListe = [] {
-        std::ostringstream out, err;
-        return cli::readArguments(std::vector<std::string>{"liste", "--json"}, out, err);
-    }();
-    std::istringstream in(text);
-    std::ostringstream out, err;
-    const int status = cli::answerInputs(kListe, in, out, err);
-    if (status != 0 && status != 1)
-        std::abort();
-    const std::string answers = out.str();
+    const std::string answers = listeAnswer(text);
     if (!answers.empty() && (answers.front() != '{' || answers.back() != '\n'))
         std::abort();
     return 0;

@@ -3,12 +3,11 @@
 // placing itself, a loop, a hierarchy too deep or too wide is refused); a refusal keeps no part;
 // what is read is checked with every part counted once; and vakro-kod liste on it from the
 // standard input answers with the status 0 or 1.
-#include "cli/tool.h"
 #include "codes/schematic.h"
+#include "liste_answer.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,14 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     if (codes::schematicFormat(text) == codes::SchematicFormat::None)
         return 0;
-    static const cli::Request kListe = [] {
-        std::ostringstream out, err;
-        return cli::readArguments(std::vector<std::string>{"liste", "--json"}, out, err);
-    }();
-    std::istringstream in(text);
-    std::ostringstream out, err;
-    const int status = cli::answerInputs(kListe, in, out, err);
-    if (status != 0 && status != 1)
-        std::abort();
+    (void)listeAnswer(text);
     return 0;
 }

@@ -85,8 +85,9 @@ std::string foldName(std::string_view text) {
     std::size_t length = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (static_cast<unsigned char>(text[i]) >= 0x80) {
-            const auto turkish = std::ranges::find_if(
-                kLetters, [&](const auto &l) { return text.substr(i).starts_with(l.first); });
+            const auto turkish = std::find_if(kLetters.begin(), kLetters.end(), [&](const auto &l) {
+                return text.substr(i).starts_with(l.first);
+            });
             if (turkish != kLetters.end()) {
                 out[length++] = turkish->second;
                 i += turkish->first.size();

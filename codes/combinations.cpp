@@ -5,9 +5,9 @@
 #include "message.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 namespace codes {
@@ -178,7 +178,11 @@ private:
         std::uint64_t base = 0;
         int shift = 40;
 
-        static std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+        static std::uint64_t bits(double v) {
+            std::uint64_t b; // memcpy, not std::bit_cast: older libc++ (Emscripten's) lacks it
+            std::memcpy(&b, &v, sizeof b);
+            return b;
+        }
         std::size_t bucket(double v) const {
             const std::uint64_t b = bits(v) >> shift;
             return b <= base ? 0 : std::min<std::uint64_t>(b - base, starts.size() - 2);
@@ -188,7 +192,8 @@ private:
             if (codes.empty())
                 for (std::uint32_t i = 0; i < values.size(); ++i)
                     codes.push_back(i);
-            const auto [lo, hi] = std::ranges::minmax(values);
+            const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+            const double lo = *lowest, hi = *highest;
             base = bits(lo) >> shift;
             while (((bits(hi) >> shift) - base) > (1u << 22))
                 base = bits(lo) >> ++shift;
@@ -377,7 +382,7 @@ private:
             return;
         for (Net &k : n.kids)
             canonical(k);
-        std::ranges::sort(n.kids, [this](const Net &a, const Net &b) {
+        std::sort(n.kids.begin(), n.kids.end(), [this](const Net &a, const Net &b) {
             if ((a.op == 0) != (b.op == 0))
                 return a.op == 0;
             const double va = valueOf(a), vb = valueOf(b);
@@ -451,7 +456,7 @@ private:
         for (const Entry &b : m_best)
             if (b.text == e.text)
                 return;
-        const auto at = std::ranges::upper_bound(m_best, e, before);
+        const auto at = std::upper_bound(m_best.begin(), m_best.end(), e, before);
         m_best.insert(at, std::move(e));
         if (m_best.size() > static_cast<std::size_t>(m_count))
             m_best.pop_back();

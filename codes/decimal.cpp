@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decimal.h"
+#include "double_chars.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +88,7 @@ int Decimal::digitCount() const { return digitsOf(significand); }
 double Decimal::toDouble() const {
     double value = 0;
     const std::string text = positional(*this, '.');
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    doubleFromChars(text.data(), text.data() + text.size(), value);
     return value;
 }
 

@@ -45,7 +45,7 @@ Decimal roundedDecimal(double value, int digits) {
 }
 
 std::vector<Decimal> partValues(std::vector<Decimal> values) {
-    std::ranges::sort(values);
+    std::sort(values.begin(), values.end());
     values.erase(std::unique(values.begin(), values.end()), values.end());
     std::erase_if(values, [](const Decimal &v) { return v.isZero(); });
     return values;

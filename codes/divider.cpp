@@ -53,8 +53,8 @@ std::vector<Divider> bestDividers(const DividerRequest &request) {
     std::vector<Candidate> candidates;
     const auto reach = static_cast<std::ptrdiff_t>(request.count);
     for (std::size_t lower = 0; lower < doubles.size(); ++lower) {
-        const auto at =
-            std::ranges::lower_bound(doubles, wanted * doubles[lower]) - doubles.begin();
+        const auto at = std::lower_bound(doubles.begin(), doubles.end(), wanted * doubles[lower]) -
+                        doubles.begin();
         const auto first = std::max<std::ptrdiff_t>(0, at - reach);
         const auto last =
             std::min<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(doubles.size()), at + reach);
@@ -66,7 +66,8 @@ std::vector<Divider> bestDividers(const DividerRequest &request) {
     }
 
     // One pair per ratio: equal ratios sit together once sorted, and are told equal exactly.
-    std::ranges::sort(candidates, {}, &Candidate::ratio);
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate &a, const Candidate &b) { return a.ratio < b.ratio; });
     auto fit = [&](const Candidate &c) {
         const double r1 = doubles[c.upper], r2 = doubles[c.lower];
         return request.total ? std::abs(std::log((r1 + r2) / *request.total))
@@ -84,7 +85,7 @@ std::vector<Divider> bestDividers(const DividerRequest &request) {
         }
         kept.push_back(c);
     }
-    std::ranges::stable_sort(kept, [](const Candidate &a, const Candidate &b) {
+    std::stable_sort(kept.begin(), kept.end(), [](const Candidate &a, const Candidate &b) {
         return std::abs(a.deviation) < std::abs(b.deviation);
     });
     if (kept.size() > static_cast<std::size_t>(request.count))

@@ -36,7 +36,7 @@ void addReading(std::vector<MarkingReading> &out, MarkingReading reading) {
     const auto voltageOnly = [](const MarkingReading &r) {
         return r.how == MarkingKind::VoltageCode;
     };
-    const bool known = std::ranges::any_of(out, [&](const MarkingReading &r) {
+    const bool known = std::any_of(out.begin(), out.end(), [&](const MarkingReading &r) {
         return r.part == reading.part && r.value == reading.value &&
                voltageOnly(r) == voltageOnly(reading);
     });
@@ -167,7 +167,7 @@ MarkingReadings readMarking(std::string_view text, std::optional<PartKind> kind)
         const ColourWords words = readColourWords(text);
         // A text of letters alone was probably meant as colours: say which word is no colour.
         const bool lettersOnly =
-            std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; });
+            std::none_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
         out.error = lettersOnly ? words.error : message({quoted(text), ": okunamayan işaret"});
     }
     return out;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "number_text.h"
+#include "double_chars.h"
 
 #include <algorithm>
 #include <array>
@@ -21,8 +22,7 @@ struct Decimal {
 // dealt with smaller values.
 Decimal exactDecimal(double magnitude) {
     std::array<char, 512> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                   std::chars_format::fixed, 100);
+    auto [end, ec] = fixedChars(buf.data(), buf.data() + buf.size(), magnitude, 100);
     std::string_view s(buf.data(), ec == std::errc() ? end - buf.data() : 0);
     auto dot = s.find('.');
     Decimal d{std::string(s.substr(0, dot)), dot == s.npos ? "" : std::string(s.substr(dot + 1))};
@@ -69,8 +69,7 @@ std::string generalNumberText(double x) {
         return "0";
     // d.dddddddddddddde±XX: fifteen significant digits, correctly rounded.
     std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x),
-                                   std::chars_format::scientific, 14);
+    auto [end, ec] = scientificChars(buf.data(), buf.data() + buf.size(), std::fabs(x), 14);
     if (ec != std::errc())
         return "0";
     std::string_view s(buf.data(), end - buf.data());
@@ -182,7 +181,7 @@ double readCommaNumber(std::string_view text) {
     if (comma != std::string_view::npos)
         s[comma] = '.';
     double value = 0;
-    std::from_chars(s.data(), s.data() + s.size(), value);
+    doubleFromChars(s.data(), s.data() + s.size(), value);
     return std::isfinite(value) ? value : 0;
 }
 
@@ -192,8 +191,7 @@ std::string deviationText(double percent, char point) {
     const int decimals =
         std::clamp(2 - static_cast<int>(std::floor(std::log10(std::abs(percent)))), 2, 12);
     std::array<char, 64> buf{};
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), percent,
-                                         std::chars_format::fixed, decimals);
+    const auto [end, ec] = fixedChars(buf.data(), buf.data() + buf.size(), percent, decimals);
     std::string text(buf.data(), ec == std::errc() ? end : buf.data());
     while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.'))
         text.pop_back();

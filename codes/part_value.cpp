@@ -321,8 +321,9 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
     // "farad"), read as they stand.
     thread_local std::string buffer;
     std::string_view s = shown;
-    const bool plain = std::ranges::all_of(
-        shown, [](char c) { return c > ' ' && c < 0x7f && folded(c) != 'o' && folded(c) != 'a'; });
+    const bool plain = std::all_of(shown.begin(), shown.end(), [](char c) {
+        return c > ' ' && c < 0x7f && folded(c) != 'o' && folded(c) != 'a';
+    });
     if (!plain) {
         if (!normalised(shown, kind, buffer))
             return refuse(notUnderstood());

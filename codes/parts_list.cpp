@@ -47,7 +47,7 @@ std::optional<Decimal> toleranceOf(std::string_view word) {
 // size: never R the point of 0,0402 Ω), "1608Metric", "2.00x1.60mm".
 bool isSize(std::string_view word) {
     const auto known = [](std::string_view w) {
-        return std::ranges::find(kSizes, w) != kSizes.end();
+        return std::find(kSizes.begin(), kSizes.end(), w) != kSizes.end();
     };
     if (known(word))
         return true;
@@ -76,7 +76,7 @@ bool isCurrent(std::string_view word) {
 // How boards mark a part not to be fitted in its value: "NA", "DNP", "NA(10k)", "~" (KiCad's
 // empty field). Capitals only for the two-letter marks: "nf" is a nanofarad.
 bool sameFolded(std::string_view word, std::string_view lower) {
-    return std::ranges::equal(word, lower, [](char a, char b) {
+    return std::equal(word.begin(), word.end(), lower.begin(), lower.end(), [](char a, char b) {
         return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b;
     });
 }
@@ -160,7 +160,7 @@ bool isPower(std::string_view word) {
 // any kind: "kOhm", "Ω", "nF", "k", "µH", "Farad", "J". A number before one is read with it or
 // not at all: "100 mΩ" is no capacitor of 10 pF.
 bool unitWord(std::string_view word) {
-    if (word.empty() || std::ranges::any_of(word, isDigit))
+    if (word.empty() || std::any_of(word.begin(), word.end(), isDigit))
         return false;
     const std::string one = message({"1", word});
     for (PartKind kind : {PartKind::Resistor, PartKind::Capacitor, PartKind::Inductor})
@@ -247,7 +247,8 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
                 *p.tolerancePercent,
                 message({std::string_view(&t->letter, 1), " (%", commaText(*t->percent), ")"}));
         else if (t && !t->percent &&
-                 std::ranges::find(p.notes, std::string(1, t->letter)) == p.notes.end())
+                 std::find(p.notes.begin(), p.notes.end(), std::string(1, t->letter)) ==
+                     p.notes.end())
             p.notes.emplace_back(1, t->letter);
     };
     // An empty value is how many boards leave a part out, as KiCad's "~" is.
@@ -260,10 +261,11 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
             continue;
         }
         // "not fitted", "Do Not Populate", "not mounted".
+        static constexpr std::array<std::string_view, 5> kNotFittedWords{
+            "fitted", "fit", "populated", "populate", "mounted"};
         if (sameFolded(w, "not") &&
-            std::ranges::any_of(std::array<std::string_view, 5>{"fitted", "fit", "populated",
-                                                                "populate", "mounted"},
-                                [next](std::string_view m) { return sameFolded(next, m); })) {
+            std::any_of(kNotFittedWords.begin(), kNotFittedWords.end(),
+                        [next](std::string_view m) { return sameFolded(next, m); })) {
             p.notFitted = true;
             ++i;
             continue;
@@ -277,7 +279,8 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
         }
         // "2 to 10nF", "10k or 22k": two values, neither to be taken.
         if (isConnector(w) && i > 0 && i + 1 < words.size() &&
-            std::ranges::any_of(words[i - 1], isDigit) && std::ranges::any_of(next, isDigit)) {
+            std::any_of(words[i - 1].begin(), words[i - 1].end(), isDigit) &&
+            std::any_of(next.begin(), next.end(), isDigit)) {
             if (conflict.empty())
                 conflict = message({"aralık ya da seçenek: ", words[i - 1], " ile ", next,
                                     " iki değerdir; tek değer yazın"});
@@ -314,7 +317,8 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
         if (kind && p.value) {
             const LaterReading later = laterReadings(w, *kind);
             if (!later.values.empty()) {
-                if (std::ranges::find(later.values, *p.value) == later.values.end() &&
+                if (std::find(later.values.begin(), later.values.end(), *p.value) ==
+                        later.values.end() &&
                     conflict.empty()) {
                     std::vector<std::string> named;
                     for (const Decimal &v : later.values)
@@ -355,7 +359,7 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
                     (w.size() <= 2 || w.back() == '0'))
                     bareCode = w;
                 // The reader's own reason for the first number not read ("4700" has no unit).
-                if (!read && why.empty() && std::ranges::any_of(w, isDigit))
+                if (!read && why.empty() && std::any_of(w.begin(), w.end(), isDigit))
                     why = std::move(r.error);
             }
             if (read) {
@@ -470,7 +474,7 @@ struct Header {
 
 bool oneOf(std::string_view field, std::initializer_list<std::string_view> names) {
     const std::string folded = foldName(field);
-    return std::ranges::find(names, folded) != names.end();
+    return std::find(names.begin(), names.end(), folded) != names.end();
 }
 
 // A header row, if the line is one; `refOnly` when it names references but no value. The quote
@@ -772,7 +776,8 @@ private:
             refField = line.substr(0, gap);
             value = gap == std::string_view::npos ? std::string_view{} : line.substr(gap + 1);
             // A row of a table whose header was not known is no "R1 10k" line.
-            if (!isLetter(refField.front()) || std::ranges::none_of(refField, isDigit))
+            if (!isLetter(refField.front()) ||
+                std::none_of(refField.begin(), refField.end(), isDigit))
                 return m_part(
                     failedLine(line, number, "başlık tanınmadı; satır REFERANS DEĞER değil"));
         }
@@ -799,8 +804,8 @@ private:
                     .notFitted = notFitted};
         // "R1,C1,L1" under one value: each kind read as its own part, never one reading for all.
         const auto kind = refs.names.empty() ? std::nullopt : kindOfReference(refs.names.front());
-        if (std::ranges::all_of(refs.names,
-                                [&](const std::string &r) { return kindOfReference(r) == kind; })) {
+        if (std::all_of(refs.names.begin(), refs.names.end(),
+                        [&](const std::string &r) { return kindOfReference(r) == kind; })) {
             raw.references = std::move(refs.names);
             return m_part(std::move(raw));
         }
@@ -865,7 +870,8 @@ PartsList readPartsList(std::string_view text) {
                  [&](const TextLine &line) { splitter.add(line.text, line.number, line.problem); });
     list.error = splitter.finish();
     if (list.error.empty())
-        list.error = nothingChecked(std::ranges::any_of(list.lines, answered), splitter);
+        list.error =
+            nothingChecked(std::any_of(list.lines.begin(), list.lines.end(), answered), splitter);
     if (!list.error.empty())
         list.lines.clear();
     return list;
@@ -1022,8 +1028,8 @@ CheckedPartsList PartsListChecker::finish() {
         checked.groups = m_state->grouper.finish();
     if (checked.error.empty())
         checked.error =
-            nothingChecked(std::ranges::any_of(checked.groups,
-                                               [](const PartGroup &g) { return answered(g.part); }),
+            nothingChecked(std::any_of(checked.groups.begin(), checked.groups.end(),
+                                       [](const PartGroup &g) { return answered(g.part); }),
                            m_state->splitter);
     if (!checked.error.empty())
         checked.groups.clear();

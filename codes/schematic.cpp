@@ -212,7 +212,7 @@ SheetContents readKiCad(std::string_view text) {
         bool found = false;
         t.children(list, [&](std::uint32_t p, std::string_view h) {
             if (!found && h == "property" &&
-                std::ranges::find(names, t.atom(p, 1)) != names.end()) {
+                std::find(names.begin(), names.end(), t.atom(p, 1)) != names.end()) {
                 value = t.atom(p, 2);
                 found = true;
             }
@@ -391,7 +391,7 @@ SheetContents readSheet(std::string_view text) {
 // absolute path, and no ".." above it. Empty when refused.
 std::string sheetPath(std::string_view parent, std::string_view file) {
     std::string f(file);
-    std::ranges::replace(f, '\\', '/');
+    std::replace(f.begin(), f.end(), '\\', '/');
     std::string_view rest = f;
     std::string folder(parent.substr(0, parent.rfind('/') + 1));
     for (std::string_view project : {"${KIPRJMOD}/", "$(KIPRJMOD)/"})
@@ -445,7 +445,10 @@ public:
         m_open.push_back(top);
         if (!walk(contents, top, ""))
             return std::move(m_out);
-        std::ranges::stable_sort(m_out.parts, referenceBefore, &SchematicPart::reference);
+        std::stable_sort(m_out.parts.begin(), m_out.parts.end(),
+                         [](const SchematicPart &a, const SchematicPart &b) {
+                             return referenceBefore(a.reference, b.reference);
+                         });
         return std::move(m_out);
     }
 
@@ -465,7 +468,7 @@ private:
                                     place.file.empty() ? " adsız" : " proje klasörünün dışında"}));
                 return false;
             }
-            if (std::ranges::find(m_open, child) != m_open.end()) {
+            if (std::find(m_open.begin(), m_open.end(), child) != m_open.end()) {
                 fail(file, message({"alt sayfa ", quoted(place.file), " kendini içeriyor"}));
                 return false;
             }
@@ -500,9 +503,10 @@ private:
         const std::string own = message({path, "/", s.uuid});
         const std::string rooted = m_root.empty() ? std::string() : message({"/", m_root, path});
         const std::string *reference = &s.reference;
-        const auto inst = std::ranges::find_if(s.instances, [&](const Instance &in) {
-            return in.path == own || (!rooted.empty() && in.path == rooted);
-        });
+        const auto inst =
+            std::find_if(s.instances.begin(), s.instances.end(), [&](const Instance &in) {
+                return in.path == own || (!rooted.empty() && in.path == rooted);
+            });
         if (inst != s.instances.end()) {
             reference = &inst->reference;
         } else if (const auto r = m_rootInstances.find(own); r != m_rootInstances.end()) {
@@ -569,7 +573,7 @@ SchematicFormat schematicFormat(std::string_view text) {
 
 bool schematicFileName(std::string_view name) {
     std::string lower(name.substr(name.size() - std::min<std::size_t>(name.size(), 10)));
-    std::ranges::transform(lower, lower.begin(), [](char c) {
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
     return lower.ends_with(".kicad_sch") || lower.ends_with(".sch");
@@ -612,7 +616,7 @@ std::string schematicAsList(const Schematic &schematic) {
     for (const SchematicPart &part : schematic.parts)
         if (part.fitted) {
             std::string value = part.value;
-            std::ranges::replace(value, '\n', ' ');
+            std::replace(value.begin(), value.end(), '\n', ' ');
             list.append(message({part.reference, " ", value, "\n"}));
         }
     return list;

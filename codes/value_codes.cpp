@@ -75,7 +75,7 @@ std::optional<std::string> eia96Code(const Decimal &v) {
     if (multiplier < -3 || multiplier > 5)
         return std::nullopt;
     const auto three = static_cast<std::uint16_t>(v.significand * powerOfTen(3 - v.digitCount()));
-    const auto at = std::ranges::find(kE96, three);
+    const auto at = std::find(kE96.begin(), kE96.end(), three);
     if (at == kE96.end())
         return std::nullopt;
     const auto index = at - kE96.begin() + 1;
@@ -145,7 +145,8 @@ BothWays readBothWays(std::span<const Colour> bands) {
         for (auto c = bands.rbegin(); c != bands.rend(); ++c)
             reversed.push_back(*c);
         // A leading black band is no marking: never offered as the other end's reading.
-        if (!std::ranges::equal(reversed, bands) && reversed.data()[0] != Siyah)
+        if (!std::equal(reversed.begin(), reversed.end(), bands.begin(), bands.end()) &&
+            reversed.data()[0] != Siyah)
             backward = readBands(reversed);
     }
     if (forward.reading)

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number texts: the eight resistance texts from band texts, both number forms, and the
-// stripping of trailing zeros.
+// stripping of trailing zeros; the portable double conversions (the web build's) against the
+// standard library's.
+#include "codes/double_chars.h"
 #include "codes/number_text.h"
 #include "codes/resistance.h"
 
 #include <QTest>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <vector>
 
 using namespace codes;
 
@@ -173,6 +178,97 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         QCOMPARE(codes::readCommaNumber(text.toStdString()), value);
+    }
+
+    // The web build prints doubles through snprintf: every precision the number texts use must
+    // give the standard library's text, digit for digit.
+    void portableDoubleToText() {
+        std::vector<double> values{0.0,
+                                   -0.0,
+                                   0.5,
+                                   1.5,
+                                   2.5,
+                                   0.125,
+                                   1e-7,
+                                   4.7e-9,
+                                   0.1,
+                                   0.01,
+                                   1e22,
+                                   1e23,
+                                   9.995,
+                                   0.0049999,
+                                   1e300,
+                                   5e-324,
+                                   123456789012345678.0,
+                                   999999.9999995};
+        // Values spread over every exponent, from a fixed seed.
+        std::uint64_t state = 0x9e3779b97f4a7c15u;
+        for (int i = 0; i < 2000; ++i) {
+            state = state * 6364136223846793005u + 1442695040888963407u;
+            double v;
+            std::uint64_t bits = (state >> 1) & 0x7fefffffffffffffu;
+            std::memcpy(&v, &bits, sizeof v);
+            const double spread = std::ldexp(v / std::pow(2.0, std::ilogb(v)), (i % 120) - 60);
+            values.push_back(i % 2 ? -spread : spread);
+        }
+        for (double v : values)
+            for (int decimals : {0, 1, 2, 3, 6, 12, 14, 100}) {
+                char a[600], b[600];
+                const auto mine = portable::fixedChars(a, a + sizeof a, v, decimals);
+                const auto theirs =
+                    std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, decimals);
+                QCOMPARE(std::string(a, mine.ptr), std::string(b, theirs.ptr));
+                const auto mineE = portable::scientificChars(a, a + sizeof a, v, decimals);
+                const auto theirsE =
+                    std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, decimals);
+                QCOMPARE(std::string(a, mineE.ptr), std::string(b, theirsE.ptr));
+            }
+        // Too small a buffer is refused, as by to_chars; a text that fills it exactly fits.
+        char four[4];
+        QVERIFY(portable::fixedChars(four, four + 4, 12.5, 2).ec == std::errc::value_too_large);
+        const auto exact = portable::fixedChars(four, four + 4, 2.25, 2);
+        QVERIFY(exact.ec == std::errc());
+        QCOMPARE(std::string(four, exact.ptr), std::string("2.25"));
+    }
+
+    void portableTextToDouble_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("integer") << "47";
+        QTest::newRow("fraction") << "0.1";
+        QTest::newRow("negative") << "-4.7";
+        QTest::newRow("exponent") << "4.7e-9";
+        QTest::newRow("capital exponent with plus") << "1E+3";
+        QTest::newRow("exponent without digits stops before e") << "1e";
+        QTest::newRow("exponent sign without digits") << "1e+";
+        QTest::newRow("point first") << ".5";
+        QTest::newRow("point last") << "5.";
+        QTest::newRow("trailing text") << "12ab";
+        QTest::newRow("many digits, rounded once") << "0.30000000000000001665334536";
+        QTest::newRow("overflow") << "1e400";
+        QTest::newRow("underflow to zero") << "1e-400";
+        QTest::newRow("subnormal") << "4e-320";
+        QTest::newRow("infinity") << "inf";
+        QTest::newRow("infinity spelled out") << "-Infinity";
+        QTest::newRow("not a number") << "nan";
+        QTest::newRow("empty") << "";
+        QTest::newRow("minus alone") << "-";
+        QTest::newRow("point alone") << ".";
+        QTest::newRow("leading blank refused") << " 1";
+        QTest::newRow("plus sign refused") << "+1";
+        QTest::newRow("hexadecimal read as its zero") << "0x10";
+    }
+    void portableTextToDouble() {
+        QFETCH(QString, text);
+        const std::string s = text.toStdString();
+        double mine = -1, theirs = -1;
+        const auto a = portable::doubleFromChars(s.data(), s.data() + s.size(), mine);
+        const auto b = std::from_chars(s.data(), s.data() + s.size(), theirs);
+        QCOMPARE(a.ptr - s.data(), b.ptr - s.data());
+        QVERIFY(a.ec == b.ec);
+        if (std::isnan(theirs))
+            QVERIFY(std::isnan(mine));
+        else
+            QCOMPARE(std::memcmp(&mine, &theirs, sizeof mine), 0);
     }
 };
 

@@ -4,14 +4,7 @@
 #include "page_parts.h"
 #include "widgets/band_strip.h"
 
-#include "codes/capacitor_markings.h"
-#include "codes/e_series.h"
-#include "codes/inductor_markings.h"
-#include "codes/marking_readings.h"
-#include "codes/number_text.h"
-#include "codes/part_value.h"
-#include "codes/resistor_bands.h"
-#include "codes/value_codes.h"
+#include "codes/marking_answer.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -25,56 +18,6 @@
 
 namespace toolbox {
 
-namespace {
-
-using codes::PartKind;
-
-// The choices of part kind, in the order of the list; "Her biri" reads the text as every kind.
-struct KindChoice {
-    const char *text;
-    std::optional<PartKind> kind;
-};
-const KindChoice kKinds[] = {
-    {"Her biri", std::nullopt},
-    {"Direnç", PartKind::Resistor},
-    {"Kondansatör", PartKind::Capacitor},
-    {"Bobin", PartKind::Inductor},
-};
-
-const char *const kNone = "—";
-
-QString readingLine(const codes::MarkingReading &r) {
-    if (r.how == codes::MarkingKind::VoltageCode)
-        return qs(codes::partKindText(r.part)) + QStringLiteral(", ") +
-               qs(codes::markingKindText(r.how)) + QStringLiteral(": ") +
-               qs(codes::commaText(*r.volts)) + QStringLiteral(" V");
-    QString line = qs(codes::partKindText(r.part)) + QStringLiteral(" (") +
-                   qs(codes::markingKindText(r.how)) + QStringLiteral("): ") +
-                   qs(codes::partValueText(r.value, r.part));
-    if (r.tolerancePercent)
-        line += QString::fromUtf8(" ± %") + qs(codes::commaText(*r.tolerancePercent));
-    if (r.volts)
-        line += QStringLiteral(" ") + qs(codes::commaText(*r.volts)) + QStringLiteral(" V");
-    if (r.bands)
-        line += QStringLiteral(" — ") + widgets::bandNamesText(r.bands->bands);
-    return line + QStringLiteral(" · ") + qs(codes::seriesText(r.value, codes::unitOf(r.part)));
-}
-
-// The code that carries the value, or the nearest value one carries. Capacitor codes count in
-// picofarads, the rest in the part's own unit.
-QString codeText(const codes::CodeFor &c, PartKind kind) {
-    if (!c.code.empty())
-        return qs(c.code);
-    const int unitExponent = kind == PartKind::Capacitor ? -12 : 0;
-    if (c.nearest)
-        if (const auto nearest = codes::multiply(*c.nearest, codes::Decimal{1, unitExponent}))
-            return QString::fromUtf8("yok; en yakın ") + qs(codes::partValueText(*nearest, kind)) +
-                   QStringLiteral(": ") + qs(c.nearestCode);
-    return QString::fromUtf8(kNone);
-}
-
-} // namespace
-
 CodesPage::CodesPage(QWidget *parent) : ToolPage(parent) {
     setObjectName(QStringLiteral("codesPage"));
     auto *layout = new QVBoxLayout(this);
@@ -87,8 +30,8 @@ CodesPage::CodesPage(QWidget *parent) : ToolPage(parent) {
     addFormRow(input, QString::fromUtf8("İşaret ya da &değer:"), m_marking);
     m_kind = new QComboBox(this);
     name(m_kind, "kindChoice", QString::fromUtf8("Parça türü"));
-    for (const KindChoice &k : kKinds)
-        m_kind->addItem(QString::fromUtf8(k.text));
+    for (const codes::MarkingKindChoice &k : codes::MarkingKindChoices)
+        m_kind->addItem(qs(k.text));
     addFormRow(input, QString::fromUtf8("&Parça türü:"), m_kind);
     layout->addLayout(input);
 
@@ -138,125 +81,24 @@ CodesPage::CodesPage(QWidget *parent) : ToolPage(parent) {
 }
 
 void CodesPage::showReadings() {
-    const auto &choice = kKinds[static_cast<std::size_t>(std::max(0, m_kind->currentIndex()))];
-    std::string text = utf8(m_marking->text());
-    // A ceramic dielectric, alone or after a value ("X7R", "100n X7R"), says a capacitor.
-    std::optional<PartKind> kind = choice.kind;
-    std::optional<codes::Dielectric> dielectric;
-    if (kind != PartKind::Resistor && kind != PartKind::Inductor) {
-        const std::string_view trimmed = codes::trimmed(text);
-        const std::size_t blank = trimmed.find_last_of(" \t");
-        const std::size_t start = blank == std::string_view::npos ? 0 : blank + 1;
-        dielectric = codes::dielectricNamed(trimmed.substr(start));
-        if (dielectric) {
-            kind = PartKind::Capacitor;
-            text = codes::trimmed(trimmed.substr(0, start));
-        }
-    }
-    codes::MarkingReadings found;
-    if (!text.empty() || !dielectric) {
-        found = codes::readMarking(text, kind);
-    } else if (const std::string &c = dielectric->code;
-               (c.front() == 'N' || c.front() == 'P') && codes::allDigits(c.substr(1))) {
-        // A sign and digits alone are a printed value as well ("n47" is 470 pF, "p5" 0,5 pF):
-        // both are shown, the value first.
-        found = codes::readMarking(utf8(m_marking->text()), choice.kind);
-        found.error.clear();
-    }
-    const bool valueBeforeDielectric = dielectric && !text.empty();
-
+    const auto &choice =
+        codes::MarkingKindChoices[static_cast<std::size_t>(std::max(0, m_kind->currentIndex()))];
+    const codes::MarkingAnswer answer = codes::answerMarking(utf8(m_marking->text()), choice.kind);
     QStringList lines;
-    for (const codes::MarkingReading &r : found.readings)
-        lines << readingLine(r);
-    if (lines.isEmpty() && !found.error.empty())
-        lines << qs(found.error);
-    if (dielectric) {
-        std::optional<codes::Decimal> pf;
-        if (valueBeforeDielectric && !found.readings.empty())
-            pf = codes::multiply(found.readings.front().value, codes::Decimal{1, 12});
-        QStringList said;
-        for (const std::string &line : codes::dielectricLines(*dielectric, pf))
-            said << qs(line);
-        lines << QString::fromUtf8("Dielektrik %1: ").arg(qs(dielectric->code)) +
-                     said.join(QStringLiteral("; "));
-    }
+    for (const std::string &line : answer.lines)
+        lines << qs(line);
     m_readings->setAnswer(lines.join(QLatin1Char('\n')));
-
-    const auto set = [](AnswerLabel *label, const QString &t) { label->setAnswer(t); };
-    const QString none = QString::fromUtf8(kNone);
-    QString three = none, four = none, eia = none, cap = none, two = none, coil = none, fourNames,
-            fiveNames;
-    codes::Bands fourBands, fiveBands;
-    // The codes of the first reading with a value: a voltage code alone has none.
-    const auto valued = std::ranges::find_if(found.readings, [](const codes::MarkingReading &r) {
-        return r.how != codes::MarkingKind::VoltageCode;
-    });
-    if (valued != found.readings.end()) {
-        const codes::MarkingReading &first = *valued;
-        const auto bandsOf = [&](int count, codes::Bands &bands, QString &names) {
-            // Inductors carry microhenries in the bands, resistors ohms.
-            codes::Decimal value = first.value;
-            if (first.part == PartKind::Inductor)
-                value = *codes::multiply(value, codes::Decimal{1, 6});
-            const codes::BandResult r = codes::encodeBands({.ohms = value, .bandCount = count});
-            if (r.reading) {
-                bands = r.reading->bands;
-                names = widgets::bandNamesText(bands);
-            } else {
-                names = qs(r.error);
-            }
-        };
-        switch (first.part) {
-        case PartKind::Resistor: {
-            const codes::SmdCodes smd = codes::smdCodesFor(first.value);
-            three = codeText(smd.threeDigit, first.part);
-            four = codeText(smd.fourDigit, first.part);
-            eia = codeText(smd.eia96, first.part);
-            bandsOf(4, fourBands, fourNames);
-            bandsOf(5, fiveBands, fiveNames);
-            break;
-        }
-        case PartKind::Capacitor:
-            if (const auto pf = codes::multiply(first.value, codes::Decimal{1, 12})) {
-                cap = codeText(
-                    withToleranceLetter(codes::capacitorCodeFor(*pf), first.toleranceLetter),
-                    first.part);
-                two = codeText(codes::twoCharacterCodeFor(*pf), first.part);
-            }
-            break;
-        case PartKind::Inductor:
-            coil = codeText(
-                withToleranceLetter(codes::inductorCodeFor(first.value), first.toleranceLetter),
-                first.part);
-            bandsOf(4, fourBands, fourNames);
-            break;
-        }
-    }
-    set(m_threeDigit, three);
-    set(m_fourDigit, four);
-    set(m_eia96, eia);
-    set(m_capacitor, cap);
-    set(m_twoCharacter, two);
-    set(m_inductor, coil);
-    m_fourBands->setBands(fourBands);
-    set(m_fourNames, fourNames);
-    m_fiveBands->setBands(fiveBands);
-    set(m_fiveNames, fiveNames);
-
-    // What is said when the typing pauses: the first reading, how many there are, and the
-    // dielectric.
-    QString spoken;
-    const qsizetype count = static_cast<qsizetype>(found.readings.size());
-    if (count > 0) {
-        spoken = lines.first();
-        if (count > 1)
-            spoken += QStringLiteral("; ") + QString::number(count) + QString::fromUtf8(" okuma");
-        if (dielectric)
-            spoken += QStringLiteral("; ") + lines.last();
-    } else {
-        spoken = lines.join(QStringLiteral("; "));
-    }
-    emit answerChanged(spoken);
+    m_threeDigit->setAnswer(qs(answer.threeDigit));
+    m_fourDigit->setAnswer(qs(answer.fourDigit));
+    m_eia96->setAnswer(qs(answer.eia96));
+    m_capacitor->setAnswer(qs(answer.capacitorCode));
+    m_twoCharacter->setAnswer(qs(answer.twoCharacter));
+    m_inductor->setAnswer(qs(answer.inductorCode));
+    m_fourBands->setBands(answer.fourBands);
+    m_fourNames->setAnswer(qs(answer.fourNames));
+    m_fiveBands->setBands(answer.fiveBands);
+    m_fiveNames->setAnswer(qs(answer.fiveNames));
+    emit answerChanged(qs(answer.spoken));
 }
 
 void CodesPage::saveInputs(QSettings &settings) const {
@@ -266,7 +108,7 @@ void CodesPage::saveInputs(QSettings &settings) const {
 
 void CodesPage::restoreInputs(const QSettings &settings) {
     m_kind->setCurrentIndex(std::clamp(settings.value(QStringLiteral("kind"), 0).toInt(), 0,
-                                       static_cast<int>(std::size(kKinds)) - 1));
+                                       static_cast<int>(codes::MarkingKindChoices.size()) - 1));
     m_marking->setText(settings.value(QStringLiteral("marking")).toString());
 }
 

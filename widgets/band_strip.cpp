@@ -2,6 +2,7 @@
 #include "band_strip.h"
 
 #include "codes/iec60062.h"
+#include "codes/marking_answer.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -60,12 +61,7 @@ void paintBands(QPainter &painter, const QRectF &rect, std::span<const codes::Co
 }
 
 QString bandNamesText(std::span<const codes::Colour> bands) {
-    QStringList names;
-    for (const codes::Colour c : bands) {
-        const std::string_view name = codes::kIecColours[static_cast<std::size_t>(c)].name;
-        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    }
-    return names.join(QLatin1Char(' '));
+    return QString::fromStdString(codes::bandNames(bands));
 }
 
 BandStrip::BandStrip(QWidget *parent) : QWidget(parent) {

@@ -9,6 +9,7 @@
 #include "resistor/five_band_page.h"
 #include "resistor/four_band_page.h"
 
+#include "widgets/colour_panel.h"
 #include "widgets/look.h"
 #include "widgets/pictures.h"
 #include <QDialog>
@@ -185,6 +186,53 @@ private slots:
         QCOMPARE(pico->text(), QStringLiteral("999000000000000000000"));
         QVERIFY(pico->fontMetrics().horizontalAdvance(pico->text()) > pico->width());
         QCOMPARE(pico->cursorPosition(), 0);
+    }
+
+    // Every caption fits its control in the face the window chose, whatever fonts the system
+    // has: a face drawing larger or bolder than designed (a bitmap "MS Sans Serif", a
+    // substitute) clips "Kahverengi" in the colour columns or "MegaOhm" over its box.
+    void noCaptionClipped() {
+        auto *tabs = m->get<QTabWidget>("bsSkinPageControl1");
+        QStringList clipped;
+        auto check = [&](const QWidget *w, const QFont &font, const QString &text, QSize room) {
+            const QSize needed = QFontMetrics(font).size(Qt::TextShowMnemonic, text);
+            if (needed.width() > room.width() || needed.height() > room.height())
+                clipped << QStringLiteral("%1 (%2 × %3 in %4 × %5): %6")
+                               .arg(w->objectName())
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(room.width())
+                               .arg(room.height())
+                               .arg(text);
+        };
+        for (int i = 0; i < tabs->count(); ++i) {
+            m->showPage(i);
+            const auto children = tabs->widget(i)->findChildren<QWidget *>();
+            for (QWidget *w : children) {
+                if (!w->isVisible())
+                    continue;
+                if (auto *label = qobject_cast<QLabel *>(w)) {
+                    if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+                        continue;
+                    if (label->wordWrap()) {
+                        if (label->heightForWidth(label->width()) > label->height())
+                            clipped << label->objectName() + ": " + label->text();
+                        continue;
+                    }
+                    const int margin = 2 * label->margin();
+                    check(label, label->font(), label->text(),
+                          label->contentsRect().size() - QSize(margin, margin));
+                } else if (auto *panel = qobject_cast<widgets::ColourPanel *>(w)) {
+                    QFont bold = panel->font();
+                    bold.setBold(true);
+                    check(panel, bold, panel->text(), panel->size() - QSize(2, 0));
+                } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+                    // A title's height is the frame's business; only its width can clip.
+                    check(box, box->font(), box->title(), QSize(box->width() - 8, QWIDGETSIZE_MAX));
+                }
+            }
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 
     void tabRowIsTwentyPixelsHigh() {

@@ -101,6 +101,20 @@ QLabel *plainLabel(const QString &text, QWidget *parent, Qt::Alignment alignment
     return l;
 }
 
+// A caption sized for the face the window was designed in can be a few pixels too wide in the
+// face this system has: it is drawn condensed rather than cut.
+void condenseToFit(QLabel *label) {
+    const int room = label->contentsRect().width();
+    QFont font = label->font();
+    for (int stretch = 99; stretch >= 75; --stretch) {
+        if (QFontMetrics(font).size(0, label->text()).width() <= room)
+            break;
+        font.setStretch(stretch);
+    }
+    if (font != label->font())
+        label->setFont(font);
+}
+
 QWidget *create(const ControlRow &row, QWidget *parent) {
     const QString text = QString::fromUtf8(row.text ? row.text : "");
     const Qt::Alignment centred = Qt::AlignCenter;
@@ -210,6 +224,8 @@ Controls buildControls(QWidget *root, std::span<const ControlRow> rows, const ch
             // The page control places its pages.
         } else if (row.w > 0 && row.h > 0) {
             w->setGeometry(row.x, row.y, row.w, row.h);
+            if (row.kind == Kind::Label)
+                condenseToFit(static_cast<QLabel *>(w));
         } else {
             w->adjustSize();
             w->move(row.x, row.y);

@@ -3,11 +3,14 @@
 // checked against the standard series, identical parts grouped with their count.
 #include "answers.h"
 #include "schematic_files.h"
+#include "text_lines.h"
 
 #include "codes/message.h"
+#include "codes/number_text.h"
 #include "codes/part_value.h"
 #include "codes/parts_list.h"
 #include "codes/schematic.h"
+#include "codes/stock.h"
 
 #include <array>
 
@@ -23,6 +26,25 @@ std::string_view kindName(PartKind kind) {
     return kind == PartKind::Resistor    ? "resistor"
            : kind == PartKind::Capacitor ? "capacitor"
                                          : "inductor";
+}
+
+// A group looked up in the drawers: in place of the series' verdict.
+void stockFields(JsonLine &json, const codes::StockAnswer &s) {
+    json.boolean("in_stock", s.inStock);
+    if (s.inStock || !s.kindInStock)
+        return;
+    json.number("stock_nearest", s.nearest)
+        .numberText("stock_nearest_deviation_percent",
+                    codes::percentText(s.nearestHundredths, '.'));
+    if (const auto &pair = s.pair) {
+        const std::array<codes::Decimal, 2> parts{pair->first, pair->second};
+        json.numbers("stock_pair", parts)
+            .text("stock_pair_join", pair->parallel ? "parallel" : "series")
+            .number("stock_pair_value", codes::roundedDecimal(pair->value, 12))
+            .boolean("stock_pair_exact", pair->exact)
+            .numberText("stock_pair_deviation_percent",
+                        codes::deviationText(pair->deviationPercent, '.'));
+    }
 }
 
 // The answer about one group, in JSON or for people: a group may hold a million references, so
@@ -78,6 +100,10 @@ Form::LineAnswer groupAnswer(const codes::PartGroup &g, bool json) {
         a.json.text("size", p.size);
     a.json.texts("notes", std::vector<std::string_view>(p.notes.begin(), p.notes.end()))
         .texts("series", g.series);
+    if (g.stock) {
+        stockFields(a.json, *g.stock);
+        return {p.lineNumber, std::move(a)};
+    }
     if (g.calledFor)
         a.json.text("series_called_for", g.calledFor->name);
     a.json.boolean("standard", g.standard);
@@ -100,11 +126,29 @@ Form::LineAnswer groupAnswer(const codes::PartGroup &g, bool json) {
 // Not the designers' --seri: here it is the series the board is built from.
 constexpr FormOption kBoardSeriesOption{"--seri", "SERİ",
                                         "her değer bu seride (E3 … E192) ve onun toleransında"};
-constexpr std::array<FormOption, 1> kOptions{kBoardSeriesOption};
+constexpr FormOption kBoardStockOption{
+    "--stok", "DOSYA", "her değer eldekilerle (satırda bir değer: 4k7, 100n, 10uH)"};
+constexpr std::array<FormOption, 2> kOptions{kBoardSeriesOption, kBoardStockOption};
+
+// A stock file read as every file is; the error names the file.
+codes::Stock readStockFile(const std::string &file) {
+    TextLines lines(file, "stok dosyası");
+    codes::Stock stock;
+    TextLine line;
+    while (stock.error.empty() && lines.next(line))
+        codes::addStockLine(line, stock);
+    if (!lines.error().empty())
+        return {{}, lines.error()};
+    codes::endStock(stock);
+    if (!stock.error.empty())
+        stock.error = message({quoted(file), ": ", stock.error});
+    return stock;
+}
 
 class PartsListReader : public Form::DocumentReader {
 public:
-    PartsListReader(bool json, const codes::ESeries *series) : m_json(json), m_series(series) {}
+    PartsListReader(bool json, const codes::ESeries *series, const codes::Stock *stock)
+        : m_json(json), m_series(series), m_stock(stock) {}
 
     void setFile(const std::string &path) override {
         m_file = path;
@@ -134,6 +178,8 @@ public:
             return {{0, failed("", list.error)}};
         if (m_series)
             codes::checkAgainstSeries(list.groups, *m_series);
+        if (m_stock)
+            codes::checkAgainstStock(list.groups, *m_stock);
         std::vector<Form::LineAnswer> answers;
         for (const codes::PartGroup &g : list.groups)
             answers.push_back(groupAnswer(g, m_json));
@@ -151,6 +197,7 @@ private:
     codes::PartsListChecker m_checker;
     bool m_json;
     const codes::ESeries *m_series;
+    const codes::Stock *m_stock;
     std::string m_file, m_text, m_problem;
     bool m_schematic = false, m_anyLine = false;
 };
@@ -165,23 +212,33 @@ public:
                 return message(
                     {quoted(it->second), ": bilinmeyen seri (E3 E6 E12 E24 E48 E96 E192)"});
         }
+        if (const auto it = given.find("--stok"); it != given.end()) {
+            if (m_series)
+                return "--seri ile --stok birlikte verilmez";
+            m_stock = readStockFile(it->second);
+            if (!m_stock->error.empty())
+                return m_stock->error;
+        }
         return {};
     }
 
     std::unique_ptr<DocumentReader> readDocument() const override {
-        return std::make_unique<PartsListReader>(writesJson(), m_series);
+        return std::make_unique<PartsListReader>(writesJson(), m_series, stock());
     }
 
     // Whole documents only; a line alone has no header to read it by.
     void answer(std::string_view input, Answer &a) const override {
-        PartsListReader reader(writesJson(), m_series);
+        PartsListReader reader(writesJson(), m_series, stock());
         reader.add(input, 1, {});
         if (auto answers = reader.finish(); !answers.empty())
             a = std::move(answers.front().answer);
     }
 
 private:
+    const codes::Stock *stock() const { return m_stock ? &*m_stock : nullptr; }
+
     const codes::ESeries *m_series = nullptr;
+    std::optional<codes::Stock> m_stock;
 };
 
 } // namespace

@@ -31,7 +31,7 @@ _vakro_kod() {
         [birleşim]="--seri --stok --tolerans --en-cok --haric --ilk"
         [bolucu]="--giris --cikis --oran --seri --stok --tolerans --empedans --ilk"
         [bölücü]="--giris --cikis --oran --seri --stok --tolerans --empedans --ilk"
-        [liste]="--seri"
+        [liste]="--seri --stok"
     )
     local valued="--bant --tolerans --tk --seri --stok --en-cok --haric --ilk --giris --cikis --oran
         --empedans"

@@ -6,6 +6,7 @@
 #include "number_text.h"
 #include "part_value.h"
 #include "printed_codes.h"
+#include "stock.h"
 #include "text_decoder.h"
 
 #include <algorithm>
@@ -1085,6 +1086,8 @@ std::string groupVerdict(const PartGroup &g) {
         return p.error;
     if (!p.kind || !p.value)
         return "denetlenmedi (R, C ya da L değil)";
+    if (g.stock)
+        return stockVerdict(g);
     const std::string_view unit = unitOf(*p.kind);
     std::string verdict;
     const std::string series = joinedWith(g.series, ", ");

@@ -12,6 +12,7 @@
 #include "designer_values.h"
 #include "e_series.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,25 @@ struct PartsList {
 // The bytes of a file, decoded as every file is (text_decoder.h).
 PartsList readPartsList(std::string_view bytes);
 
+// A group looked up in the drawers (stock.h).
+struct StockAnswer {
+    bool inStock = false;
+    bool kindInStock = false; // any value of the part's kind in the drawers at all
+    // When not in stock and kindInStock: the nearest value there (the upper on a tie).
+    Decimal nearest;
+    std::int64_t nearestHundredths = 0; // (nearest - value) / value, in 0,01 %
+    // Two parts in stock that make the value, joined as the parts themselves are (two capacitors
+    // in parallel add up).
+    struct Pair {
+        Decimal first, second;
+        bool parallel = false;
+        double value = 0;
+        bool exact = false;
+        double deviationPercent = 0;
+    };
+    std::optional<Pair> pair;
+};
+
 struct PartGroup {
     PartLine part; // the first of the group, with every reference of the group
     std::size_t count = 0;
@@ -64,6 +84,9 @@ struct PartGroup {
     // written is looser than that series' own.
     const ESeries *boardSeries = nullptr;
     bool looseTolerance = false;
+    // Set when the board was checked against a stock list (liste --stok): standard then means
+    // in stock.
+    std::optional<StockAnswer> stock;
 };
 
 // Every value checked against the one series a board is built from ("--seri E24"): standard when

@@ -175,6 +175,64 @@ private slots:
         QVERIFY2(text.out.contains("R1-R4 (4 adet): 10 kΩ — standart"), qPrintable(text.out));
     }
 
+    // liste --stok: each part looked up in its own drawer (resistors, capacitors and inductors
+    // apart); a part not there is answered by two that make it, when they come within its
+    // tolerance and closer than any one, and by the nearest one in any case.
+    void partsListStock_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("in stock") << "R1: 10 kΩ — stokta var";
+        QTest::newRow("two in parallel, exact")
+            << "R2: 5 kΩ — stokta yok; iki parçayla: 10 kΩ ve 10 kΩ paralel = 5 kΩ (tam); en "
+               "yakın tek parça 4,7 kΩ (%-6)";
+        QTest::newRow("a small part still counts at ±1 %")
+            << "R3: 4,8 kΩ ± %1 — stokta yok; iki parçayla: 4,7 kΩ ve 100 Ω seri = 4,8 kΩ (tam); "
+               "en yakın tek parça 4,7 kΩ (%-2,08)";
+        QTest::newRow("no pair comes near: the nearest alone")
+            << "R4: 470 kΩ — stokta yok; en yakın 10 kΩ (%-97,87)";
+        QTest::newRow("a pair within ±5 %, not exact")
+            << "R6: 5,6 kΩ — stokta yok; iki parçayla: 4,7 kΩ ve 1 kΩ seri ≈ 5,7 kΩ (%+1,79); en "
+               "yakın tek parça 4,7 kΩ (%-16,07)";
+        QTest::newRow("capacitors add in parallel")
+            << "C2: 200 nF — stokta yok; iki parçayla: 100 nF ve 100 nF paralel = 200 nF (tam); "
+               "en yakın tek parça 100 nF (%-50)";
+        QTest::newRow("capacitors halve in series; nearest by ratio, not 22 pF")
+            << "C3: 50 nF — stokta yok; iki parçayla: 100 nF ve 100 nF seri = 50 nF (tam); en "
+               "yakın tek parça 100 nF (%+100)";
+        QTest::newRow("an inductor in its own drawer") << "L1: 10 µH — stokta var";
+        QTest::newRow("a pair off by more than the tolerance is no answer")
+            << "L2: 22 µH — stokta yok; en yakın 10 µH (%-54,55)";
+        QTest::newRow("not fitted, not looked up") << "R5: DNP — takılmayacak";
+        QTest::newRow("every part counted")
+            << "özet: 12 parça: 10 okundu, 0 okunamadı, 1 takılmayacak, 1 denetlenmedi";
+    }
+    void partsListStock() {
+        QFETCH(QString, line);
+        const Run r =
+            run({"liste", "--stok", QStringLiteral(VAKRO_PARTS_LISTS "/stock/drawers.txt"),
+                 QStringLiteral(VAKRO_PARTS_LISTS "/stock_board.csv")});
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.split('\n').contains(line), qPrintable(r.out));
+    }
+
+    void partsListStockJson() {
+        const Run r = run(
+            {"liste", "--json", "--stok", QStringLiteral(VAKRO_PARTS_LISTS "/stock/drawers.txt")},
+            "R1 10k\nC3 50n\nC4 1n\n");
+        const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        const auto in = jsonLine(lines[0]), pair = jsonLine(lines[1]), nearest = jsonLine(lines[2]);
+        QCOMPARE(dumped(in["in_stock"]), QStringLiteral("true"));
+        QVERIFY(!in.contains("standard"));
+        QCOMPARE(dumped(pair["in_stock"]), QStringLiteral("false"));
+        QCOMPARE(dumped(pair["stock_pair"]), QStringLiteral("[1e-07,1e-07]"));
+        QCOMPARE(dumped(pair["stock_pair_join"]), QStringLiteral(R"("series")"));
+        QCOMPARE(dumped(pair["stock_pair_exact"]), QStringLiteral("true"));
+        QCOMPARE(dumped(pair["stock_nearest"]), QStringLiteral("1e-07"));
+        // 1 nF: 22 pF and 100 nF both a long way off; no pair.
+        QVERIFY(!nearest.contains("stock_pair"));
+        QCOMPARE(dumped(nearest["stock_nearest_deviation_percent"]), QStringLiteral("-97.8"));
+    }
+
     void otherEnd() {
         const Run both = run({"renk", "kırmızı", "kırmızı", "siyah", "siyah", "kahverengi"});
         QCOMPARE(both.status, 0);
@@ -259,6 +317,18 @@ private slots:
         QTest::newRow("ratio and voltages")
             << QStringList{"bolucu", "--oran", "2", "--giris", "5"} << "" << 2
             << "--giris ile --cikis ya da yalnız --oran gerekir";
+        QTest::newRow("parts list, stock file missing")
+            << QStringList{"liste", "--stok", "/nonexistent/stock"} << "R1 10k\n"
+            << 2 << "\"/nonexistent/stock\": stok dosyası okunamadı";
+        QTest::newRow("parts list, stock file without values")
+            << QStringList{"liste", "--stok", "empty.txt"} << "R1 10k\n"
+            << 2 << "stok dosyasında değer yok";
+        QTest::newRow("parts list, stock line no value")
+            << QStringList{"liste", "--stok", "bad.txt"} << "R1 10k\n"
+            << 2 << "2. satır \"ten ohms\" bir direnç, kondansatör ya da bobin değeri değil";
+        QTest::newRow("parts list, series and stock")
+            << QStringList{"liste", "--seri", "E24", "--stok", "stock.txt"} << "R1 10k\n"
+            << 2 << "--seri ile --stok birlikte verilmez";
         QTest::newRow("CSV without a value column")
             << QStringList{"liste"} << "Reference,Footprint\nR1,R_0603\n"
             << 1 << "başlık satırında değer sütunu yok";

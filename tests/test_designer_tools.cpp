@@ -12,6 +12,7 @@
 #include "codes/divider.h"
 #include "codes/e_series.h"
 #include "codes/parts_list.h"
+#include "codes/stock.h"
 #include "codes/text_decoder.h"
 #include "codes/value_codes.h"
 
@@ -822,6 +823,39 @@ private slots:
         const PartsSummary s = summaryOf(list.groups);
         QCOMPARE((QList<int>{int(s.read), int(s.refused), int(s.notFitted), int(s.notChecked)}),
                  summary);
+    }
+
+    // A stock file's lines sorted into drawers by what each reads as, or refused naming the line.
+    void stockDrawers_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<int>>("drawers"); // resistors, capacitors, inductors
+        QTest::addColumn<QString>("error");
+        QTest::newRow("each kind to its drawer, the same value once")
+            << QByteArray("# rafta\n4k7\n4K7\n330R\n100\n\n100n\n4u7\n22pF\n10uH\n4,7 µH\n")
+            << QList<int>{3, 3, 2} << "";
+        QTest::newRow("a drawer of 0 Ω links checks nothing")
+            << QByteArray("0R\n1k\n") << QList<int>{1, 0, 0} << "";
+        QTest::newRow("UTF-16 with its mark, CR-only line ends")
+            << QByteArray::fromHex("fffe31006b000d00310030006e000d00") << QList<int>{1, 1, 0} << "";
+        QTest::newRow("a line that is no value")
+            << QByteArray("1k\n10 pieces\n") << QList<int>{}
+            << "2. satır \"10 pieces\" bir direnç, kondansatör ya da bobin değeri değil";
+        QTest::newRow("a NUL in a line") << QByteArray("1k\n4\0k7\n", 8) << QList<int>{}
+                                         << "2. satır okunmadı: satırda NUL baytı var; metin değil";
+        QTest::newRow("nothing but remarks")
+            << QByteArray("# boş\n\n") << QList<int>{} << "stok dosyasında değer yok";
+    }
+    void stockDrawers() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<int>, drawers);
+        QFETCH(QString, error);
+        const Stock stock =
+            readStock(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        QCOMPARE(qs(stock.error), error);
+        if (error.isEmpty())
+            QCOMPARE((QList<int>{int(stock.drawers[0].size()), int(stock.drawers[1].size()),
+                                 int(stock.drawers[2].size())}),
+                     drawers);
     }
 
     void semicolonsAndReferas() {

@@ -6,7 +6,6 @@
 #include "codes/capacitor_markings.h"
 #include "codes/message.h"
 #include "codes/number_text.h"
-#include "codes/part_value.h"
 
 namespace cli {
 
@@ -14,14 +13,6 @@ namespace {
 
 using codes::Decimal;
 using codes::message;
-
-// A capacitor's value in picofarads, as printed or written ("104", "100n", "4,7nF").
-std::optional<Decimal> picofaradsOf(std::string_view text) {
-    const codes::PartValueResult r = codes::readPartValue(text, codes::PartKind::Capacitor);
-    if (!r.reading || r.reading->value.isZero())
-        return std::nullopt;
-    return multiply(r.reading->value, Decimal{1, 12});
-}
 
 // "-750" for a JSON number or a text.
 std::string signedText(const codes::Dielectric &d, bool json) {
@@ -32,26 +23,16 @@ std::string signedText(const codes::Dielectric &d, bool json) {
 class DielectricForm : public Form {
 public:
     void answer(std::string_view input, Answer &a) const override {
-        const std::string_view text = codes::trimmed(input);
-        const std::size_t blank = text.find_last_of(" \t");
-        const std::string_view word =
-            blank == std::string_view::npos ? text : text.substr(blank + 1);
-        const codes::DielectricResult r = codes::readDielectricCode(word);
-        if (!r.reading)
-            return a.fail(input, r.error);
-        std::optional<Decimal> pf;
-        if (blank != std::string_view::npos) {
-            const std::string_view valueText = codes::trimmed(text.substr(0, blank));
-            pf = picofaradsOf(valueText);
-            if (!pf)
-                return a.fail(input, message({codes::quoted(valueText), ": okunamayan değer"}));
-        }
-        const codes::Dielectric &d = *r.reading;
+        const codes::ValueThenDielectric read = codes::readValueThenDielectric(input);
+        if (!read.error.empty())
+            return a.fail(input, read.error);
+        const codes::Dielectric &d = *read.dielectric;
+        const std::optional<Decimal> &pf = read.picofarads;
         a.json.text("input", input).text("code", d.code).integer("class", d.dielectricClass);
         std::string &out = a.human;
         // The code as the tables write it, where it was typed otherwise ("x7r", "NP0").
         const std::string named =
-            word == d.code
+            read.codeText == d.code
                 ? std::string()
                 : message({d.code, d.alias.empty() ? "" : message({" (", d.alias, ")"}), ", "});
         const std::vector<std::string> lines = codes::dielectricLines(d, pf);

@@ -9,6 +9,7 @@
 #include "codes/divider.h"
 #include "codes/message.h"
 #include "codes/number_text.h"
+#include "codes/typed_numbers.h"
 
 namespace cli {
 
@@ -31,9 +32,16 @@ const FormOption kOptions[] = {
     {"--ilk", "N", "en iyi kaç çift (varsayılan 5)", false, 1, 1000},
 };
 
-std::optional<Decimal> positive(const GivenOptions &given, std::string_view name) {
+// The option's number, by its kind's reader; its error names the option.
+codes::NumberResult numberOf(const GivenOptions &given, std::string_view name,
+                             codes::NumberResult (*reader)(std::string_view)) {
     const auto it = given.find(name);
-    return it == given.end() ? std::nullopt : codes::readVoltage(it->second);
+    if (it == given.end())
+        return {std::nullopt, message({"bolucu: ", name, " de verilmeli"})};
+    codes::NumberResult r = reader(it->second);
+    if (!r.value)
+        r.error = message({"bolucu: ", name, " ", r.error});
+    return r;
 }
 
 class DividerForm : public Form {
@@ -48,10 +56,12 @@ public:
         if (voltages == given.contains("--oran"))
             return "bolucu: --giris ile --cikis ya da yalnız --oran gerekir";
         if (voltages) {
-            m_vin = positive(given, "--giris");
-            const auto vout = positive(given, "--cikis");
-            if (!m_vin || !vout)
-                return "bolucu: --giris ve --cikis sıfırdan büyük gerilimler olmalı (5, 1,2, 3.3)";
+            const codes::NumberResult in = numberOf(given, "--giris", codes::readVoltage);
+            const codes::NumberResult out = numberOf(given, "--cikis", codes::readVoltage);
+            if (!in.value || !out.value)
+                return in.value ? out.error : in.error;
+            m_vin = in.value;
+            const auto vout = out.value;
             const auto ratio = codes::dividerRatio(*m_vin, *vout);
             if (!ratio)
                 return "bolucu: --cikis --giris'ten küçük olmalı (bölücü gerilimi yükseltmez)";
@@ -61,12 +71,12 @@ public:
             m_vout = *vout;
             inputs.push_back(message({commaText(*m_vin), " V → ", commaText(*vout), " V"}));
         } else {
-            const auto ratio = positive(given, "--oran");
-            if (!ratio)
-                return "bolucu: --oran sıfırdan büyük bir sayı olmalı (R1/R2: 47, 3,17)";
-            m_request.numerator = *ratio;
+            const codes::NumberResult ratio = numberOf(given, "--oran", codes::readRatio);
+            if (!ratio.value)
+                return ratio.error;
+            m_request.numerator = *ratio.value;
             m_request.denominator = Decimal{1, 0};
-            inputs.push_back(message({"R1/R2 = ", commaText(*ratio)}));
+            inputs.push_back(message({"R1/R2 = ", commaText(*ratio.value)}));
         }
         if (const auto it = given.find("--empedans"); it != given.end()) {
             const auto total = codes::readDesignerValue(it->second, codes::PartKind::Resistor);

@@ -2,10 +2,11 @@
 #include "capacitor_markings.h"
 
 #include "designer_values.h"
-#include "divider.h"
 #include "message.h"
+#include "number_scan.h"
 #include "number_text.h"
 #include "part_value.h"
+#include "typed_numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -147,19 +148,16 @@ const std::array<VoltageLetter, 9> kVoltageLetters{{
 }};
 // clang-format on
 
-// "16", "6,3", "6.3", "6V3", each with a V behind or not; nullopt for anything else.
+// "16", "6,3", "6.3", "6V3", each with a V behind or not: digits at both ends and no prefix, as
+// printed beside a value; nullopt for anything else.
 std::optional<Decimal> voltsOf(std::string_view text) {
-    if (text.ends_with('V') || text.ends_with('v'))
-        text.remove_suffix(1);
-    if (text.empty() || !isDigit(text.front()) || !isDigit(text.back()))
+    std::string_view number = text;
+    if (number.ends_with('V') || number.ends_with('v'))
+        number.remove_suffix(1);
+    if (number.empty() || !isDigit(number.front()) || !isDigit(number.back()) ||
+        number.find_first_not_of("0123456789,.Vv") != std::string_view::npos)
         return std::nullopt;
-    std::string number(text);
-    const std::size_t v = number.find_first_of("Vv");
-    if (v != std::string::npos)
-        number[v] = ',';
-    if (number.find_first_not_of("0123456789,.") != std::string::npos)
-        return std::nullopt;
-    return readVoltage(number);
+    return readVoltage(text).value;
 }
 
 // A value as printed before the voltage: a bare number in microfarads ("47", "4,7"), or a value
@@ -169,7 +167,7 @@ std::optional<Decimal> printedValue(std::string_view text) {
     if (!text.empty() && text.find_first_not_of("0123456789,.") == std::string_view::npos) {
         if (!groupedThousands(text).empty()) // "1,000 16V": 1000 µF to some, 1 µF to others
             return std::nullopt;
-        if (const auto uf = readValue(text))
+        if (const auto uf = scanNumber(text))
             pf = multiply(*uf, dec(1, 6));
     } else if (const PartValueResult r = readPartValue(text, PartKind::Capacitor); r.reading) {
         pf = multiply(r.reading->value, dec(1, 12));
@@ -299,7 +297,7 @@ std::optional<Decimal> writtenVolts(std::string_view text) {
         return std::nullopt;
     if (const auto v = voltsOf(text))
         return v;
-    return text.ends_with('V') || text.ends_with('v') ? readVoltage(text) : std::nullopt;
+    return text.ends_with('V') || text.ends_with('v') ? readVoltage(text).value : std::nullopt;
 }
 
 // A code and a voltage on either side of a split: the code must be three characters at least, so
@@ -453,7 +451,7 @@ std::optional<Dielectric> signedCoefficient(const std::string &code) {
     Dielectric d;
     d.code = code;
     d.dielectricClass = 1;
-    d.tempcoPpm = *readValue(digits);
+    d.tempcoPpm = *scanNumber(digits);
     d.tempcoNegative = code[0] == 'N' && !d.tempcoPpm.isZero();
     return d;
 }
@@ -489,6 +487,29 @@ DielectricResult readDielectricCode(std::string_view code) {
             message({quoted(trimmed(code)),
                      ": dielektrik kodu değil (sınıf 2: X7R, Y5V, Z5U; sınıf 1: C0G, NP0, U2J, "
                      "N750)"})};
+}
+
+ValueThenDielectric readValueThenDielectric(std::string_view text) {
+    text = trimmed(text);
+    const std::size_t blank = text.find_last_of(" \t");
+    const std::size_t start = blank == std::string_view::npos ? 0 : blank + 1;
+    ValueThenDielectric out;
+    out.codeText = text.substr(start);
+    DielectricResult code = readDielectricCode(out.codeText);
+    if (!code.reading) {
+        out.error = std::move(code.error);
+        return out;
+    }
+    out.dielectric = std::move(code.reading);
+    out.valueText = trimmed(text.substr(0, start));
+    if (out.valueText.empty())
+        return out;
+    const PartValueResult value = readPartValue(out.valueText, PartKind::Capacitor);
+    if (value.reading)
+        out.picofarads = multiply(value.reading->value, Decimal{1, 12});
+    else
+        out.error = value.error;
+    return out;
 }
 
 namespace {

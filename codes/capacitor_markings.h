@@ -149,4 +149,15 @@ std::vector<std::string> dielectricLines(const Dielectric &d,
 // A class 2 value's lowest and highest capacitance over the temperature range, in picofarads.
 std::pair<Decimal, Decimal> dielectricRange(const Dielectric &d, const Decimal &picofarads);
 
+// A dielectric code after a capacitor's value, or alone: "100n X7R", "104 x7r", "X7R". The last
+// word is the code; what stands before it is the value, read by readPartValue as a capacitor's.
+struct ValueThenDielectric {
+    std::optional<Dielectric> dielectric; // nullopt when the last word is no dielectric code
+    std::string_view codeText;            // the last word as typed: "x7r"
+    std::string_view valueText;           // before the code, trimmed; empty when it stands alone
+    std::optional<Decimal> picofarads;    // that value, when it reads as one
+    std::string error;                    // why the code or the value was not read, naming it
+};
+ValueThenDielectric readValueThenDielectric(std::string_view text);
+
 } // namespace codes

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "decimal.h"
 #include "double_chars.h"
+#include "number_scan.h"
 
 #include <algorithm>
 #include <array>
@@ -138,7 +139,7 @@ std::optional<Decimal> subtract(const Decimal &a, const Decimal &b) {
     return s && s->first >= s->second ? normalised(s->first - s->second, e) : std::nullopt;
 }
 
-std::optional<Decimal> readValue(std::string_view text) {
+std::optional<Decimal> scanNumber(std::string_view text) {
     if (text.ends_with("Ω"))
         text.remove_suffix(std::string_view("Ω").size());
     // The digits go straight into the significand; zeros after the last other digit wait in

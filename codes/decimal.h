@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exact decimal values for the marking codes: a significand and a power of ten, so that 4k7 is
-// 47 x 10^2 and never 4699.999... Reads values as people write them and writes them with the
-// decimal comma, with an SI prefix, or as plain JSON numbers.
+// 47 x 10^2 and never 4699.999... Written with the decimal comma, with an SI prefix, or as plain
+// JSON numbers; what people type is read by readPartValue (part_value.h) and the readers of
+// typed_numbers.h.
 #pragma once
 
 #include <compare>
@@ -36,13 +37,6 @@ struct Decimal {
 std::optional<Decimal> multiply(const Decimal &a, const Decimal &b);
 std::optional<Decimal> add(const Decimal &a, const Decimal &b);
 std::optional<Decimal> subtract(const Decimal &a, const Decimal &b);
-
-// Reads a value as people write it: "4700", "4,7", "4.7", "0,47", and with a multiplier letter
-// either at the end or standing for the decimal point: "4k7", "4K7", "4,7k", "4R7", "R47", "2M2",
-// "1G", "470m" (m milli, M mega, k or K kilo, G giga, R or r the point alone). A trailing "Ω" is
-// allowed. Both "," and "." are the decimal point; nothing groups thousands. nullopt for anything
-// else, for a sign, and for more than 18 significant digits.
-std::optional<Decimal> readValue(std::string_view text);
 
 // The append* forms write the same text onto the end of out: answers for a long parts list are
 // built in one string rather than from many small ones.

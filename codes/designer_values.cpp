@@ -2,6 +2,7 @@
 #include "designer_values.h"
 
 #include "message.h"
+#include "number_scan.h"
 #include "number_text.h"
 #include "part_value.h"
 
@@ -109,7 +110,7 @@ std::optional<Decimal> readTolerancePercent(std::string_view text) {
     // Digits and a decimal point only: "5k" or "1m" is no percentage.
     if (text.empty() || text.find_first_not_of("0123456789,.") != std::string_view::npos)
         return std::nullopt;
-    const auto percent = readValue(text);
+    const auto percent = scanNumber(text);
     return percent && *percent <= Decimal{5, 1} ? percent : std::nullopt;
 }
 

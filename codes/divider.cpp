@@ -108,14 +108,6 @@ std::vector<Divider> bestDividers(const DividerRequest &request) {
     return out;
 }
 
-std::optional<Decimal> readVoltage(std::string_view text) {
-    text = trimmed(text);
-    if (text.ends_with('V') || text.ends_with('v')) // "5V"
-        text = trimmed(text.substr(0, text.size() - 1));
-    const auto v = readValue(text);
-    return v && !v->isZero() ? v : std::nullopt;
-}
-
 double dividerOutput(double vin, const Divider &divider) { return vin / (1 + divider.ratio); }
 
 DividerLoad dividerLoad(double vin, const Divider &divider) {

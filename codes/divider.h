@@ -52,9 +52,6 @@ std::vector<Divider> bestDividers(const DividerRequest &request);
 // R1 / R2 for Vin and Vout as numerator and denominator; nullopt unless 0 < Vout < Vin.
 std::optional<std::pair<Decimal, Decimal>> dividerRatio(const Decimal &vin, const Decimal &vout);
 
-// A voltage as typed: "5", "3,3", "1.2V", "12 V"; nullopt unless above zero.
-std::optional<Decimal> readVoltage(std::string_view text);
-
 // Vout of a divider for Vin: Vin / (1 + R1 / R2).
 double dividerOutput(double vin, const Divider &divider);
 

@@ -60,14 +60,14 @@ MarkingAnswer answerMarking(std::string_view typed, std::optional<PartKind> chos
     // A ceramic dielectric, alone or after a value ("X7R", "100n X7R"), says a capacitor.
     std::optional<PartKind> kind = chosen;
     std::optional<Dielectric> dielectric;
+    std::optional<Decimal> dielectricPf; // the value before the dielectric
     if (kind != PartKind::Resistor && kind != PartKind::Inductor) {
-        const std::string_view all = trimmed(text);
-        const std::size_t blank = all.find_last_of(" \t");
-        const std::size_t start = blank == std::string_view::npos ? 0 : blank + 1;
-        dielectric = dielectricNamed(all.substr(start));
-        if (dielectric) {
+        ValueThenDielectric split = readValueThenDielectric(text);
+        if (split.dielectric) {
+            dielectric = std::move(split.dielectric);
+            dielectricPf = split.picofarads;
             kind = PartKind::Capacitor;
-            text = trimmed(all.substr(0, start));
+            text = std::string(split.valueText);
         }
     }
     MarkingReadings found;
@@ -80,7 +80,6 @@ MarkingAnswer answerMarking(std::string_view typed, std::optional<PartKind> chos
         found = readMarking(typed, chosen);
         found.error.clear();
     }
-    const bool valueBeforeDielectric = dielectric && !text.empty();
 
     MarkingAnswer answer;
     for (const MarkingReading &r : found.readings)
@@ -88,11 +87,9 @@ MarkingAnswer answerMarking(std::string_view typed, std::optional<PartKind> chos
     if (answer.lines.empty() && !found.error.empty())
         answer.lines.push_back(found.error);
     if (dielectric) {
-        std::optional<Decimal> pf;
-        if (valueBeforeDielectric && !found.readings.empty())
-            pf = multiply(found.readings.front().value, Decimal{1, 12});
-        answer.lines.push_back(message({"Dielektrik ", dielectric->code, ": ",
-                                        joinedWith(dielectricLines(*dielectric, pf), "; ")}));
+        answer.lines.push_back(
+            message({"Dielektrik ", dielectric->code, ": ",
+                     joinedWith(dielectricLines(*dielectric, dielectricPf), "; ")}));
     }
 
     // The codes of the first reading with a value: a voltage code alone has none.

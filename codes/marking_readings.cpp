@@ -82,11 +82,6 @@ void readColoursOf(std::span<const Colour> bands, std::optional<PartKind> kind,
 
 } // namespace
 
-std::optional<Decimal> readTypedValue(std::string_view text, PartKind kind) {
-    const PartValueResult r = readPartValue(text, kind);
-    return r.reading ? std::optional<Decimal>(r.reading->value) : std::nullopt;
-}
-
 MarkingReadings readMarking(std::string_view text, std::optional<PartKind> kind) {
     MarkingReadings out;
     text = trimmed(text);

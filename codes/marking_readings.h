@@ -47,9 +47,6 @@ struct MarkingReadings {
 // The readings of text for the part kind given, or for every kind.
 MarkingReadings readMarking(std::string_view text, std::optional<PartKind> kind);
 
-// A typed value of a kind, without its tolerance: readPartValue's value.
-std::optional<Decimal> readTypedValue(std::string_view text, PartKind kind);
-
 // "SMD kodu", "renkler": how the reading came about, as the tools window says it.
 std::string_view markingKindText(MarkingKind how);
 // "Direnç", "Kondansatör", "Bobin".

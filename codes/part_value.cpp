@@ -2,6 +2,7 @@
 #include "part_value.h"
 
 #include "message.h"
+#include "number_scan.h"
 #include "number_text.h"
 #include "resistor_bands.h"
 
@@ -251,7 +252,7 @@ EncodeResult valueToEncode(std::string_view text, PartKind kind) {
         const int codeUnit = kind == PartKind::Capacitor  ? -12
                              : kind == PartKind::Inductor ? -6
                                                           : 0;
-        if (const auto number = readValue(text))
+        if (const auto number = scanNumber(text))
             value = multiply(*number, Decimal{1, codeUnit});
     } else {
         const PartValueResult r = readPartValue(text, kind);
@@ -367,7 +368,7 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
             exponent = s[i + 1] == '-' ? -exponent : exponent;
             if (kind == PartKind::Resistor && !sign && !point) {
                 const std::string_view after = s.substr(first, j - first);
-                const auto power = readValue(number);
+                const auto power = scanNumber(number);
                 const std::string asPower =
                     power && power->exponent + exponent <= 12
                         ? prefixedText(Decimal{power->significand, power->exponent + exponent}, "Ω")
@@ -469,7 +470,7 @@ PartValueResult readPartValue(std::string_view text, PartKind kind) {
             number.insert(number.begin(), '0');
         if (number.back() == '.')
             number.pop_back();
-        value = readValue(number);
+        value = scanNumber(number);
         if (!value)
             return refuse(notUnderstood());
         if (!value->isZero())

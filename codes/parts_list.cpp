@@ -3,6 +3,7 @@
 
 #include "colour_names.h"
 #include "message.h"
+#include "number_scan.h"
 #include "number_text.h"
 #include "part_value.h"
 #include "printed_codes.h"
@@ -23,7 +24,7 @@ bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 // A number with at most one "," or "." and nothing else.
 bool plainNumber(std::string_view s) {
-    const auto v = readValue(s);
+    const auto v = scanNumber(s);
     return v && s.find_first_not_of("0123456789,.") == std::string_view::npos;
 }
 
@@ -41,7 +42,7 @@ std::optional<Decimal> toleranceOf(std::string_view word) {
         word.remove_suffix(1);
     else
         return std::nullopt;
-    return plainNumber(word) ? readValue(word) : std::nullopt;
+    return plainNumber(word) ? scanNumber(word) : std::nullopt;
 }
 
 // A case size however it is written: "0603", "R0402", "C0805" (the kind's letter before the
@@ -185,7 +186,7 @@ LaterReading laterReadings(std::string_view word, PartKind kind) {
         if (kind == PartKind::Resistor) {
             if (const SmdResult code = readSmdCode(word); code.reading)
                 later.values.push_back(code.reading->ohms);
-        } else if (const auto asWritten = readValue(word)) {
+        } else if (const auto asWritten = scanNumber(word)) {
             later.values.push_back(
                 *multiply(*asWritten, Decimal{1, kind == PartKind::Capacitor ? -12 : -6}));
         }
@@ -291,7 +292,7 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
         // "10 %" and "% 10" written apart.
         if (!p.tolerancePercent && ((plainNumber(w) && (next == "%" || next == "±%")) ||
                                     ((w == "%" || w == "±%") && plainNumber(next)))) {
-            p.tolerancePercent = readValue(plainNumber(w) ? w : next);
+            p.tolerancePercent = scanNumber(plainNumber(w) ? w : next);
             ++i;
             continue;
         }

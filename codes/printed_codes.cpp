@@ -3,6 +3,7 @@
 
 #include "e_series.h"
 #include "message.h"
+#include "number_scan.h"
 #include "number_text.h"
 #include "part_value.h"
 
@@ -64,7 +65,7 @@ SmdResult readSmdCode(std::string_view code) {
         const std::string_view before = code.substr(0, r), after = code.substr(r + 1);
         if ((before.empty() || allDigits(before)) && (after.empty() || allDigits(after)) &&
             !(before.empty() && after.empty()))
-            if (const auto v = readValue(message({before, "R", after}))) {
+            if (const auto v = scanNumber(message({before, "R", after}))) {
                 SmdResult result{SmdReading{*v, false}, {}, {}};
                 if (eia96 && eia96->ohms != *v)
                     result.alternatives.push_back(*eia96);

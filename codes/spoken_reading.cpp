@@ -2,6 +2,7 @@
 #include "spoken_reading.h"
 
 #include "decimal.h"
+#include "number_scan.h"
 
 #include <optional>
 
@@ -13,8 +14,8 @@ std::optional<Decimal> product(std::string_view digitText, std::string_view mult
                                int exponent) {
     if (digitText.empty() || multiplierText.empty())
         return std::nullopt;
-    const auto digits = readValue(digitText);
-    const auto multiplier = readValue(multiplierText);
+    const auto digits = scanNumber(digitText);
+    const auto multiplier = scanNumber(multiplierText);
     if (!digits || !multiplier)
         return std::nullopt;
     auto value = multiply(*digits, *multiplier);

@@ -4,6 +4,7 @@
 // between the neighbours it names.
 #include "codes/decimal.h"
 #include "codes/e_series.h"
+#include "codes/number_scan.h"
 #include "codes/resistor_bands.h"
 
 #include <cstdint>
@@ -12,10 +13,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const auto v = codes::readValue(text);
+    const auto v = codes::scanNumber(text);
     if (!v)
         return 0;
-    if (codes::readValue(codes::commaText(*v)) != v || codes::readValue(codes::jsonNumber(*v)) != v)
+    if (codes::scanNumber(codes::commaText(*v)) != v ||
+        codes::scanNumber(codes::jsonNumber(*v)) != v)
         std::abort();
     for (int bands : {4, 5, 6}) {
         const auto r = codes::encodeBands({*v, bands});

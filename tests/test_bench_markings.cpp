@@ -32,6 +32,7 @@
 #include "codes/colour_names.h"
 #include "codes/e_series.h"
 #include "codes/inductor_markings.h"
+#include "codes/number_scan.h"
 #include "codes/part_value.h"
 
 #include "run_tool.h"
@@ -243,7 +244,7 @@ private slots:
         QFETCH(QString, picofarads);
         QFETCH(QString, code);
         QFETCH(QString, nearest);
-        const CodeFor c = twoCharacterCodeFor(*readValue(picofarads.toStdString()));
+        const CodeFor c = twoCharacterCodeFor(*scanNumber(picofarads.toStdString()));
         QCOMPARE(qs(nearest.isEmpty() ? c.code : c.nearestCode), code);
         QCOMPARE(number(c.nearest), nearest);
     }
@@ -667,6 +668,57 @@ private slots:
         }
     }
 
+    // The value, then the dielectric: one split for the CLI and the tools window.
+    void valueThenDielectric_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");       // empty: none read
+        QTest::addColumn<QString>("picofarads"); // empty: no value
+        QTest::addColumn<QString>("error");      // a part of it; empty: none
+        QTest::newRow("value and class 2") << "100n X7R"
+                                           << "X7R"
+                                           << "100000"
+                                           << "";
+        QTest::newRow("printed code, lower case") << " 104  x7r "
+                                                  << "X7R"
+                                                  << "100000"
+                                                  << "";
+        QTest::newRow("value with its unit and letter") << "4,7nF J C0G"
+                                                        << "C0G"
+                                                        << "4700"
+                                                        << "";
+        QTest::newRow("code alone") << "NP0"
+                                    << "C0G"
+                                    << ""
+                                    << "";
+        QTest::newRow("value unread") << "100x X7R"
+                                      << "X7R"
+                                      << ""
+                                      << "\"100x\"";
+        QTest::newRow("bare capacitor decimal") << "0,1 X7R"
+                                                << "X7R"
+                                                << ""
+                                                << "birimiyle yazın";
+        QTest::newRow("last word no dielectric") << "100n X9Q"
+                                                 << ""
+                                                 << ""
+                                                 << "\"X9Q\"";
+        QTest::newRow("a value alone") << "4k7"
+                                       << ""
+                                       << ""
+                                       << "dielektrik kodu değil";
+    }
+    void valueThenDielectric() {
+        QFETCH(QString, text);
+        QFETCH(QString, code);
+        QFETCH(QString, picofarads);
+        QFETCH(QString, error);
+        const std::string typed = text.toStdString();
+        const ValueThenDielectric r = readValueThenDielectric(typed);
+        QCOMPARE(r.dielectric ? qs(r.dielectric->code) : QString(), code);
+        QCOMPARE(r.picofarads ? qs(jsonNumber(*r.picofarads)) : QString(), picofarads);
+        QVERIFY2(error.isEmpty() ? r.error.empty() : qs(r.error).contains(error), r.error.c_str());
+    }
+
     void militaryInductors_data() {
         QTest::addColumn<QString>("bands");
         QTest::addColumn<QString>("microhenries"); // empty: refused
@@ -792,7 +844,7 @@ private slots:
         QFETCH(QString, henries);
         QFETCH(QString, code);
         QFETCH(QString, nearest);
-        const CodeFor c = inductorCodeFor(*readValue(henries.toStdString()));
+        const CodeFor c = inductorCodeFor(*scanNumber(henries.toStdString()));
         QCOMPARE(qs(nearest.isEmpty() ? c.code : c.nearestCode), code);
         QCOMPARE(number(c.nearest), nearest);
     }

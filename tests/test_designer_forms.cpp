@@ -310,8 +310,13 @@ private slots:
         QTest::newRow("tolerance no percentage")
             << QStringList{"bolucu", "--oran", "2", "--tolerans", "5k"} << "" << 2
             << "--tolerans \"5k\": 0 ile 50 arası bir yüzde ya da tolerans harfi olmalı";
-        QTest::newRow("ratio zero")
-            << QStringList{"bolucu", "--oran", "0"} << "" << 2 << "--oran sıfırdan büyük";
+        QTest::newRow("ratio zero") << QStringList{"bolucu", "--oran", "0"} << "" << 2
+                                    << "bolucu: --oran \"0\": oran sıfırdan büyük olmalı";
+        QTest::newRow("input voltage grouped like thousands")
+            << QStringList{"bolucu", "--giris", "1.000", "--cikis", "0,5"} << "" << 2
+            << "bolucu: --giris \"1.000\": belirsiz: binlik ayırıcıyla 1000";
+        QTest::newRow("output voltage missing")
+            << QStringList{"bolucu", "--giris", "5"} << "" << 2 << "bolucu: --cikis de verilmeli";
         QTest::newRow("output above input") << QStringList{"bolucu", "--giris", "5", "--cikis", "6"}
                                             << "" << 2 << "--cikis --giris'ten küçük olmalı";
         QTest::newRow("ratio and voltages")

@@ -33,6 +33,7 @@
 
 #include "codes/designer_values.h"
 #include "codes/iec60062.h"
+#include "codes/number_scan.h"
 
 using codes::Decimal;
 
@@ -44,7 +45,7 @@ const bool kOffscreenByDefault = [] {
     return true;
 }();
 
-Decimal value(const char *text) { return *codes::readValue(text); }
+Decimal value(const char *text) { return *codes::scanNumber(text); }
 
 QStringList shortTexts(const std::vector<Decimal> &values) {
     QStringList out;
@@ -424,6 +425,13 @@ private slots:
         QCOMPARE(top->value(), 20.5);
         QCOMPARE(page.sheet().grid.topMm, 20.5);
         QCOMPARE(preset->currentIndex(), 0);
+        // The unit may be written; a prefix is no part of a length ("2m" is never 0,002 mm).
+        top->selectAll();
+        QTest::keyClicks(top, "3 mm");
+        QCOMPARE(top->value(), 3.0);
+        top->selectAll();
+        QTest::keyClicks(top, "2m");
+        QCOMPARE(top->value(), 2.0);
 
         only<QSpinBox>(&page, "rowsBox")->setValue(40);
         QCOMPARE(only<QLabel>(&page, "labelSizeText")->text(),

@@ -6,6 +6,7 @@
 #include "cli/tool.h"
 #include "codes/colour_names.h"
 #include "codes/e_series.h"
+#include "codes/number_scan.h"
 #include "codes/printed_codes.h"
 #include "codes/resistor_bands.h"
 
@@ -196,7 +197,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, bandCount);
         QFETCH(QString, bandsOrError);
-        const BandResult r = codes::encodeBands({*readValue(value.toStdString()), bandCount});
+        const BandResult r = codes::encodeBands({*scanNumber(value.toStdString()), bandCount});
         if (!r.reading) {
             QVERIFY2(qs(r.error).contains(bandsOrError), r.error.c_str());
             return;
@@ -227,7 +228,7 @@ private slots:
     void valuesAsPeopleWriteThem() {
         QFETCH(QString, typed);
         QFETCH(QString, value);
-        const auto v = readValue(typed.toStdString());
+        const auto v = scanNumber(typed.toStdString());
         QCOMPARE(v ? qs(jsonNumber(*v)) : QString(), value);
     }
 
@@ -250,17 +251,17 @@ private slots:
     }
 
     void nearestStandardValue() {
-        const Nearest n = nearestIn(*seriesNamed("E12"), *readValue("4k8"));
+        const Nearest n = nearestIn(*seriesNamed("E12"), *scanNumber("4k8"));
         QCOMPARE(qs(jsonNumber(n.below)), QStringLiteral("4700"));
         QCOMPARE(qs(jsonNumber(n.above)), QStringLiteral("5600"));
         QCOMPARE(qs(jsonNumber(n.nearest)), QStringLiteral("4700"));
         QCOMPARE(qs(percentText(n.deviationHundredths, '.')), QStringLiteral("-2.08"));
         // Across a decade's end, and exactly on a member.
-        const Nearest top = nearestIn(*seriesNamed("E6"), *readValue("9k"));
+        const Nearest top = nearestIn(*seriesNamed("E6"), *scanNumber("9k"));
         QCOMPARE(qs(jsonNumber(top.above)), QStringLiteral("10000"));
-        const Nearest on = nearestIn(*seriesNamed("E24"), *readValue("3k"));
+        const Nearest on = nearestIn(*seriesNamed("E24"), *scanNumber("3k"));
         QVERIFY(on.below == on.above && on.deviationHundredths == 0);
-        QCOMPARE(seriesOf(*readValue("4k99")), (std::vector<std::string_view>{"E96", "E192"}));
+        QCOMPARE(seriesOf(*scanNumber("4k99")), (std::vector<std::string_view>{"E96", "E192"}));
     }
 
     // One value, one answer at every decade: ties go up (half away from zero), deviations are
@@ -324,7 +325,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, nearest);
         QFETCH(QString, deviation);
-        const auto v = readValue(value.toStdString());
+        const auto v = scanNumber(value.toStdString());
         QVERIFY(v);
         const Nearest n = nearestIn(*seriesNamed(series.toStdString()), *v);
         QCOMPARE(qs(jsonNumber(n.nearest)), nearest);
@@ -366,7 +367,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, unit);
         QFETCH(QString, text);
-        const auto v = readValue(value.toStdString());
+        const auto v = scanNumber(value.toStdString());
         QVERIFY(v);
         QCOMPARE(qs(seriesText(*v, unit.toStdString())), text);
     }

@@ -9,6 +9,7 @@
 #include "codes/e_series.h"
 #include "codes/part_value.h"
 #include "codes/parts_list.h"
+#include "codes/typed_numbers.h"
 
 #include <QTest>
 #include <nlohmann/json.hpp>
@@ -207,6 +208,87 @@ private slots:
         const QString got = described(readPartValue(text.toStdString(), PartKind(kind)));
         QVERIFY2(got.startsWith(QStringLiteral("!")) && got.contains(QStringLiteral("okunamadı")),
                  qPrintable(got));
+    }
+
+    // Voltages, ratios and millimetres typed: read by the value reader's rules, a prefix only
+    // before the unit.
+    void typedNumbers_data() {
+        QTest::addColumn<QString>("reader"); // V, ratio or mm
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected"); // JSON number, or "!" and a message part
+        const auto row = [](const char *reader, const char *text, const char *expected) {
+            QTest::addRow("%s %s", reader, text) << reader << text << expected;
+        };
+        row("V", "5", "5");
+        row("V", " 3,3 ", "3.3");
+        row("V", "1.2V", "1.2");
+        row("V", "12 V", "12");
+        row("V", "6V3", "6.3");
+        row("V", "6v3 V", "6.3");
+        row("V", "470mV", "0.47");
+        row("V", "1,5 kV", "1500");
+        row("V", "2,500 kV", "2500"); // nobody groups the thousands of kilovolts
+        row("V", "0", "!gerilim sıfırdan büyük olmalı");
+        row("V", "470m", "!gerilim olarak okunamadı");
+        row("V", "6V3mV", "!gerilim olarak okunamadı");
+        row("V", "-5", "!gerilim olarak okunamadı");
+        row("V", "5 5", "!gerilim olarak okunamadı");
+        row("V", "1,2,3", "!gerilim olarak okunamadı");
+        row("V", "", "!gerilim olarak okunamadı");
+        row("ratio", "47", "47");
+        row("ratio", "3,17", "3.17");
+        row("ratio", "0,5", "0.5");
+        row("ratio", "47V", "!oran olarak okunamadı");
+        row("ratio", "2m", "!oran olarak okunamadı");
+        row("ratio", "4k7", "!oran olarak okunamadı");
+        row("ratio", "0", "!oran sıfırdan büyük olmalı");
+        row("mm", "12", "12");
+        row("mm", "2,5", "2.5");
+        row("mm", "3 mm", "3");
+        row("mm", "3MM", "3");
+        row("mm", "0", "0");
+        row("mm", "2m", "!milimetre olarak okunamadı");
+        row("mm", "2 km", "!milimetre olarak okunamadı");
+        row("mm", "6mm3", "!milimetre olarak okunamadı");
+    }
+    void typedNumbers() {
+        QFETCH(QString, reader);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const std::string typed = text.toStdString();
+        const NumberResult r = reader == "V"       ? readVoltage(typed)
+                               : reader == "ratio" ? readRatio(typed)
+                                                   : readMillimetres(typed);
+        QCOMPARE(r.error.empty(), r.value.has_value());
+        const QString got = r.value ? qs(jsonNumber(*r.value)) : QStringLiteral("!") + qs(r.error);
+        if (expected.startsWith(QLatin1Char('!')))
+            QVERIFY2(
+                got.startsWith(QStringLiteral("!\"") + text.trimmed() + QStringLiteral("\": ")) &&
+                    got.contains(expected.mid(1)),
+                qPrintable(got));
+        else
+            QCOMPARE(got, expected);
+    }
+
+    // A number whose point has three digits after it ending in 0 is refused by every reader, and
+    // in the same words: a voltage or a length is no more a thousand than a resistance is.
+    void groupedThousandsEverywhere_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1.000") << "1.000";
+        QTest::newRow("2,500") << "2,500";
+        QTest::newRow("47.100") << "47.100";
+    }
+    void groupedThousandsEverywhere() {
+        QFETCH(QString, text);
+        const std::string typed = text.toStdString();
+        const std::string said = readPartValue(typed, PartKind::Resistor).error;
+        QVERIFY2(QString::fromStdString(said).contains(QStringLiteral("belirsiz")), said.c_str());
+        for (const NumberResult &r :
+             {readVoltage(typed), readRatio(typed), readMillimetres(typed)}) {
+            QVERIFY(!r.value);
+            QCOMPARE(qs(r.error), qs(said));
+        }
+        QCOMPARE(qs(readVoltage(typed + " V").error), qs(said).replace(text, text + " V"));
     }
 
     // Every form that takes a part of the kind reads one text as one value: deger, smd --kodla,

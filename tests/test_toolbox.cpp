@@ -680,7 +680,13 @@ private slots:
             << QStringList{"Çıkış girişten küçük olmalı (bölücü gerilimi yükseltmez)"};
         QTest::newRow("a ratio that is no number")
             << "Oran (R1/R2)" << QStringList{"x", ""} << "E24"
-            << QStringList{"Oran sıfırdan büyük bir sayı olmalı (47, 3,17)"};
+            << QStringList{"\"x\": oran olarak okunamadı (47, 3,17)"};
+        QTest::newRow("a ratio with a prefix: 2m is no 0,002")
+            << "Oran (R1/R2)" << QStringList{"2m", ""} << "E24"
+            << QStringList{"\"2m\": oran olarak okunamadı (47, 3,17)"};
+        QTest::newRow("6V3 in, 3,3 V out")
+            << "Giriş ve çıkış gerilimi" << QStringList{"6V3", "3,3", ""} << "E6"
+            << QStringList{"10 kΩ", "10 kΩ", "Vout ≈ 3,15 V", "%-4,55"};
     }
     void dividerPage() {
         QFETCH(QString, mode);

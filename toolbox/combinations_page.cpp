@@ -128,7 +128,7 @@ void CombinationsPage::search() {
     const QString text = m_target->text().trimmed();
     if (text.isEmpty())
         return fail({});
-    const auto target = codes::readTypedValue(utf8(text), codes::PartKind::Resistor);
+    const auto target = codes::readDesignerValue(utf8(text), codes::PartKind::Resistor);
     if (!target)
         return fail(qs(codes::message({codes::quoted(utf8(text)), ": okunamayan değer"})));
     if (target->isZero())

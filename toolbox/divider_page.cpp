@@ -8,6 +8,7 @@
 #include "codes/designer_values.h"
 #include "codes/divider.h"
 #include "codes/marking_readings.h"
+#include "codes/typed_numbers.h"
 #include "widgets/accessibility.h"
 
 #include <QComboBox>
@@ -104,11 +105,12 @@ void DividerPage::showDividers() {
     if (voltages) {
         if (m_vin->text().trimmed().isEmpty() || m_vout->text().trimmed().isEmpty())
             return fail({});
-        vin = codes::readVoltage(utf8(m_vin->text()));
-        vout = codes::readVoltage(utf8(m_vout->text()));
-        if (!vin || !vout)
-            return fail(
-                QString::fromUtf8("Gerilimler sıfırdan büyük sayılar olmalı (5, 1,2, 3.3)"));
+        const codes::NumberResult in = codes::readVoltage(utf8(m_vin->text()));
+        const codes::NumberResult out = codes::readVoltage(utf8(m_vout->text()));
+        if (!in.value || !out.value)
+            return fail(qs(in.value ? out.error : in.error));
+        vin = in.value;
+        vout = out.value;
         const auto ratio = codes::dividerRatio(*vin, *vout);
         if (!ratio)
             return fail(
@@ -119,14 +121,15 @@ void DividerPage::showDividers() {
     } else {
         if (m_ratio->text().trimmed().isEmpty())
             return fail({});
-        const auto ratio = codes::readVoltage(utf8(m_ratio->text()));
-        if (!ratio)
-            return fail(QString::fromUtf8("Oran sıfırdan büyük bir sayı olmalı (47, 3,17)"));
-        request.numerator = *ratio;
+        const codes::NumberResult ratio = codes::readRatio(utf8(m_ratio->text()));
+        if (!ratio.value)
+            return fail(qs(ratio.error));
+        request.numerator = *ratio.value;
         request.denominator = codes::Decimal{1, 0};
     }
     if (!m_total->text().trimmed().isEmpty()) {
-        const auto total = codes::readTypedValue(utf8(m_total->text()), codes::PartKind::Resistor);
+        const auto total =
+            codes::readDesignerValue(utf8(m_total->text()), codes::PartKind::Resistor);
         if (!total || total->isZero())
             return fail(QString::fromUtf8("Toplam direnç sıfırdan büyük bir direnç olmalı (10k)"));
         request.total = total->toDouble();

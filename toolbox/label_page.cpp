@@ -4,6 +4,7 @@
 #include "codes/decimal.h"
 #include "codes/designer_values.h"
 #include "codes/e_series.h"
+#include "codes/typed_numbers.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -115,18 +116,18 @@ protected:
         return qs(codes::commaText(codes::roundedDecimal(value, 6)));
     }
     double valueFromText(const QString &typed) const override {
-        const auto v = codes::readValue(utf8(typed.trimmed()));
+        const auto v = codes::readMillimetres(utf8(typed)).value;
         return v ? v->toDouble() : 0;
     }
     QValidator::State validate(QString &typed, int &) const override {
         const QString t = typed.trimmed();
         if (t.isEmpty())
             return QValidator::Intermediate;
-        const auto v = codes::readValue(utf8(t));
+        const auto v = codes::readMillimetres(utf8(t)).value;
         if (v && v->toDouble() <= maximum())
             return QValidator::Acceptable;
-        // A number still being typed: "12," before its decimals.
-        static const QRegularExpression kPartial(QStringLiteral("^[0-9]+[,.]?[0-9]*$"));
+        // A number still being typed: "12," before its decimals, "12 m" before its unit.
+        static const QRegularExpression kPartial(QStringLiteral("^[0-9]+[,.]?[0-9]* *[mM]?$"));
         return kPartial.match(t).hasMatch() ? QValidator::Intermediate : QValidator::Invalid;
     }
 };

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that includes follow the layers: codes/ is plain C++ and includes no other folder;
 # widgets/ knows no page and no window; a page folder includes no other page folder; cli/ uses
-# codes/ alone; toolbox/ uses widgets/ and codes/ alone. Prints each crossing and fails when
-# there is one.
+# codes/ alone; toolbox/ uses widgets/ and codes/ alone; the number lexer under the readers of
+# codes/ stays inside codes/. Prints each crossing and fails when there is one.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,6 +23,15 @@ for rule in "${rules[@]}"; do
     [ -d "$folder" ] || continue
     if grep -nE "$pattern" "$folder"/*.h "$folder"/*.cpp 2>/dev/null; then
         echo "layers: $folder/ includes what it may not (above)" >&2
+        status=1
+    fi
+done
+# What people type is read by the readers of codes/, never by their lexer.
+for folder in app resistor capacitor widgets cli toolbox web; do
+    [ -d "$folder" ] || continue
+    if grep -rnE '#include *"codes/number_scan\.h"' "$folder" --include='*.h' --include='*.cpp' \
+        2>/dev/null; then
+        echo "layers: $folder/ reads numbers with the lexer of codes/, not a reader (above)" >&2
         status=1
     fi
 done

@@ -23,31 +23,44 @@ qt_version=6.4.2
 qt_prefix=$cache/qt-$qt_version
 stage=${1:-all}
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-
 install_packages() { "$root/tools/install_deps.sh" --only "$@"; }
 
-# apt-get source needs deb-src entries; they are copied from the machine's own Debian entries,
-# so the source comes from the same archive, checked with the same keyring.
+# apt-get source needs deb-src entries. They are copied from the machine's own Debian entries into
+# an apt setup of the build's own under the cache (sources, lists, package cache), so the source
+# comes from the same archive, checked with the same keyring, and nothing under /etc/apt changes.
+src_apt=$cache/apt
+src_apt_options=(
+    -o Dir::Etc::SourceList=/dev/null
+    -o Dir::Etc::SourceParts="$src_apt/sources.list.d"
+    -o Dir::State::Lists="$src_apt/lists"
+    -o Dir::Cache="$src_apt/cache"
+)
+# As root apt downloads as the user _apt, who cannot write under root's home.
+[ "$(id -u)" -ne 0 ] || src_apt_options+=(-o APT::Sandbox::User=root)
+
 add_deb_src() {
-    apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base' && return 0
-    local list=/etc/apt/sources.list.d/vakro-deb-src.sources
-    local found=""
+    apt-cache "${src_apt_options[@]}" showsrc qt6-base 2>/dev/null |
+        grep -q '^Package: qt6-base' && return 0
+    local parts=$src_apt/sources.list.d
+    mkdir -p "$parts" "$src_apt/lists/partial" "$src_apt/cache/archives/partial"
+    rm -f "$parts"/debian-src.sources "$parts"/debian-src.list
     for f in /etc/apt/sources.list.d/*.sources; do
         [ -e "$f" ] || continue
-        found+=$(awk 'BEGIN { RS = ""; ORS = "\n\n" }
+        awk 'BEGIN { RS = ""; ORS = "\n\n" }
             /Types:[^\n]*deb/ && /URIs:[^\n]*debian/ {
-                sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f")
+                sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f" >>"$parts/debian-src.sources"
     done
-    if [ -f /etc/apt/sources.list ]; then
-        found+=$(sed -n 's/^deb \(.*debian.*\)$/deb-src \1/p' /etc/apt/sources.list)
-        [ -n "$found" ] && [ "${found#deb-src }" != "$found" ] && list=${list%.sources}.list
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$f" ] || continue
+        sed -n 's/^deb \(.*debian.*\)$/deb-src \1/p' "$f" >>"$parts/debian-src.list"
+    done
+    find "$parts" -type f -empty -delete
+    if [ -z "$(ls -A "$parts")" ]; then
+        echo "no Debian deb entry found in /etc/apt to copy as deb-src" >&2
+        exit 1
     fi
-    [ -n "$found" ] || { echo "no Debian deb entry found in /etc/apt to copy as deb-src" >&2; exit 1; }
-    echo "Adding deb-src entries in $list"
-    printf '%s\n' "$found" | $sudo tee "$list" >/dev/null
-    $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+    echo "Reading Debian's source lists into $src_apt"
+    apt-get "${src_apt_options[@]}" update -qq
 }
 
 qt_options=(
@@ -78,7 +91,7 @@ build_qt() {
     local src
     src=$(find "$cache/src" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
     if [ -z "$src" ]; then
-        (cd "$cache/src" && apt-get source -qq qt6-base)
+        (cd "$cache/src" && apt-get "${src_apt_options[@]}" source -qq qt6-base)
         src=$(find "$cache/src" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
     fi
     [ -n "$src" ] || { echo "qt6-base $qt_version source not found" >&2; exit 1; }

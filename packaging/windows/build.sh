@@ -148,6 +148,16 @@ build_app() {
     ctest --test-dir "$out/app" -j"$jobs" --output-on-failure -L 'unit|ui'
 }
 
+# Each file's size as people read it, in MiB with the decimal comma: "vakro.zip: 19,3 MiB".
+package_sizes() {
+    local f
+    for f in "$@"; do
+        awk -v name="${f##*/}" -v bytes="$(stat -c %s "$f")" \
+            'BEGIN { size = sprintf("%.1f", bytes / 1048576); sub(/\./, ",", size)
+                     print name ": " size " MiB" }'
+    done
+}
+
 # Pictures of the window under Wine on Xvfb, then the zip and the installer.
 build_all() {
     build_app
@@ -157,7 +167,7 @@ build_all() {
     "$here/screenshots.sh" "$out/screenshots" wine "$out/app/vakro.exe"
     (cd "$out/app" && cpack -G ZIP && cpack -G NSIS)
     echo "Packages:"
-    ls -l "$out/app"/vakro-*-windows-x64.zip "$out/app"/vakro-*-windows-x64-setup.exe
+    package_sizes "$out/app"/vakro-*-windows-x64.zip "$out/app"/vakro-*-windows-x64-setup.exe
     unzip -l "$out/app"/vakro-*-windows-x64.zip
     echo "Done in $((SECONDS / 60)) min $((SECONDS % 60)) s"
 }

@@ -15,8 +15,11 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 strict=${VAKRO_WARNINGS_AS_ERRORS:-OFF}
+# More options for the first build alone (CI adds its benchmarks there: -DVAKRO_BENCH=ON).
+read -r -a extra <<<"${VAKRO_CMAKE_OPTIONS:-}"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVAKRO_WARNINGS_AS_ERRORS="$strict" >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVAKRO_WARNINGS_AS_ERRORS="$strict" \
+    ${extra[@]+"${extra[@]}"} >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 

@@ -440,27 +440,39 @@ private slots:
             QVERIFY(!only<QPushButton>(&page, button)->isEnabled());
     }
 
-    // The page's own PDF: what was typed, on the sheet chosen.
+    // The page's own PDF: what was typed, on the sheet chosen, said in the status line by the
+    // file's name and its pages; the labels used before are used up with it.
     void pagePdf() {
         toolbox::LabelPage &page = openPage();
         only<QComboBox>(&page, "sourceChoice")->setCurrentIndex(1);
         QTest::keyClicks(only<QPlainTextEdit>(&page, "valuesEdit"), "4k7");
-        const QString path = m_dir.filePath(QStringLiteral("page.pdf"));
+        only<QSpinBox>(&page, "skipBox")->setValue(23);
+        QCOMPARE(summaryOf(&page), QString("1 etiket, 1 sayfa"));
+        QTest::keyClicks(only<QPlainTextEdit>(&page, "valuesEdit"), " 1k");
+        QCOMPARE(summaryOf(&page), QString("2 etiket, 2 sayfa"));
+        const QString path = m_dir.filePath(QStringLiteral("etiketler.pdf"));
         QSignalSpy finished(&page, &toolbox::LabelPage::printFinished);
+        QSignalSpy answers(&page, &toolbox::ToolPage::answerChanged);
         page.writePdf(path);
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.first().first().toBool(), true);
+        const QString saved("Kaydedildi: etiketler.pdf, 2 sayfa");
+        QCOMPARE(only<QLabel>(&page, "labelStatus")->text(), saved);
+        QVERIFY(answers.contains(QVariantList{saved}));
+        QCOMPARE(only<QSpinBox>(&page, "skipBox")->value(), 0);
+        QCOMPARE(summaryOf(&page), QString("2 etiket, 1 sayfa"));
         const QString text = QString::fromUtf8(poppler(
             QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}));
         if (text.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         QVERIFY(text.contains(QString::fromUtf8("Sarı Mor Kırmızı Altın")));
-        QCOMPARE(text.count(QLatin1Char('\f')), 1);
+        QCOMPARE(text.count(QLatin1Char('\f')), 2);
         // A file that cannot be written is said so, without blocking the window.
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
         page.writePdf(m_dir.filePath(QStringLiteral("no/such/folder/x.pdf")));
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.last().first().toBool(), false);
+        QVERIFY(only<QLabel>(&page, "labelStatus")->text().contains("no/such/folder/x.pdf"));
         auto *box = only<QMessageBox>(&page, "printFailedBox");
         QVERIFY(box->text().contains("no/such/folder/x.pdf"));
         box->close();
@@ -481,6 +493,7 @@ private slots:
         only<QProgressDialog>(&page, "printProgress")->findChild<QPushButton *>()->click();
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.first().first().toBool(), false);
+        QCOMPARE(only<QLabel>(&page, "labelStatus")->text(), QString("Durduruldu."));
         QVERIFY(!QFile::exists(path));
         QTRY_VERIFY(page.findChildren<QProgressDialog *>().isEmpty());
         QVERIFY(only<QPushButton>(&page, "pdfButton")->isEnabled());
@@ -552,8 +565,8 @@ private slots:
             QVERIFY2(reached.contains(stop), qPrintable(stop->objectName()));
     }
 
-    // What the user chose is there again at the next start; an open parts list is not, so the
-    // source falls back to the series.
+    // What the user chose is there again at the next start; the labels used are not, and an open
+    // parts list is not, so the source falls back to the series.
     void pageKeepsInputs() {
         const QString file = m_dir.filePath(QStringLiteral("labels.ini"));
         {
@@ -571,7 +584,8 @@ private slots:
         QCOMPARE(shortTexts(again.sheet().values), (QStringList{"4k7", "1M"}));
         QCOMPARE(again.sheet().grid, toolbox::kLabelPresets[1].grid);
         QCOMPARE(only<QComboBox>(&again, "presetChoice")->currentIndex(), 2);
-        QCOMPARE(again.sheet().skipLabels, 5);
+        // Labels used on a sheet printed before are no news for the next one.
+        QCOMPARE(again.sheet().skipLabels, 0);
 
         again.setPartsList(QStringLiteral("devre.csv"), kPartsList);
         {

@@ -84,6 +84,10 @@ const char *const kListFilter = "Parça listeleri (*.csv *.txt *.tsv);;Tüm dosy
 const char *const kListFailed = "Parça listesi okunamadı: ";
 const char *const kLabels = " etiket, ";
 const char *const kPages = " sayfa";
+const char *const kStatus = "Durum";
+const char *const kSaved = "Kaydedildi: ";
+const char *const kPrinted = "Yazıcıya gönderildi: ";
+const char *const kStopped = "Durduruldu.";
 } // namespace text
 
 QString tr8(const char *t) { return QString::fromUtf8(t); }
@@ -320,6 +324,8 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
     m_printButton = button("printButton", text::kPrint);
     m_pdfButton = button("pdfButton", text::kPdf);
     output->addLayout(buttons);
+    m_status = new AnswerLabel("labelStatus", tr8(text::kStatus), this);
+    output->addWidget(m_status);
 
     m_preset->setCurrentIndex(1);
     setGrid(kLabelPresets[0].grid);
@@ -506,7 +512,8 @@ void LabelPage::printInBackground(const DeviceMaker &makeDevice, const QString &
     enableOutput();
     connect(m_job, &QFutureWatcherBase::progressValueChanged, progress, &QProgressDialog::setValue);
     connect(progress, &QProgressDialog::canceled, m_job, &QFutureWatcherBase::cancel);
-    connect(m_job, &QFutureWatcherBase::finished, this, [this, progress, file, failure] {
+    const int pages = pageCount(sheet);
+    connect(m_job, &QFutureWatcherBase::finished, this, [this, progress, file, failure, pages] {
         const bool cancelled = m_job->isCanceled();
         const bool done = !cancelled && m_job->future().resultCount() > 0 && m_job->result();
         m_job->deleteLater();
@@ -523,6 +530,17 @@ void LabelPage::printInBackground(const DeviceMaker &makeDevice, const QString &
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
         }
+        // The labels used are on the sheet just printed: the next sheet starts fresh.
+        if (done)
+            m_skip->setValue(0);
+        const QString pagesText = QString::number(pages) + tr8(text::kPages);
+        const QString said = cancelled        ? tr8(text::kStopped)
+                             : !done          ? failure
+                             : file.isEmpty() ? tr8(text::kPrinted) + pagesText
+                                              : tr8(text::kSaved) + QFileInfo(file).fileName() +
+                                                    QStringLiteral(", ") + pagesText;
+        m_status->setAnswer(said);
+        emit answerChanged(said);
         emit printFinished(done);
     });
     m_job->setFuture(QtConcurrent::run([sheet, makeDevice](QPromise<bool> &promise) {
@@ -577,7 +595,6 @@ void LabelPage::saveInputs(QSettings &settings) const {
     settings.setValue(QStringLiteral("margins"),
                       QVariantList{g.topMm, g.bottomMm, g.leftMm, g.rightMm});
     settings.setValue(QStringLiteral("gaps"), QVariantList{g.columnGapMm, g.rowGapMm});
-    settings.setValue(QStringLiteral("skip"), m_skip->value());
 }
 
 void LabelPage::restoreInputs(const QSettings &settings) {
@@ -608,7 +625,6 @@ void LabelPage::restoreInputs(const QSettings &settings) {
         const QSignalBlocker quiet(m_preset);
         index("preset", m_preset);
     }
-    m_skip->setValue(settings.value(QStringLiteral("skip"), 0).toInt());
     // An open parts list is not kept: the source falls back to the series without one.
     const int source = settings.value(QStringLiteral("source"), 0).toInt();
     m_source->setCurrentIndex(source == PartsListSource && m_partsListTitle.isEmpty()

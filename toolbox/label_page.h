@@ -102,6 +102,7 @@ private:
     QPushButton *m_previewButton = nullptr; // printPreviewButton
     QPushButton *m_printButton = nullptr;   // printButton
     QPushButton *m_pdfButton = nullptr;     // pdfButton
+    AnswerLabel *m_status = nullptr;        // labelStatus: how the last print or PDF ended
 
     LabelSheet m_sheet;
     QString m_partsListTitle;

@@ -4,6 +4,7 @@
 #include "toolbox/label_sheet.h"
 
 #include "toolbox/label_page.h"
+#include "toolbox/label_print_preview.h"
 #include "toolbox/tools_window.h"
 
 #include <QApplication>
@@ -15,11 +16,11 @@
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -72,6 +73,45 @@ template <class T = QWidget> T *only(QWidget *parent, const char *name) {
     return found.first();
 }
 
+// The pixels within `mm` of the paper's edge that are not paper white; a pixel astride the line
+// may hold ink from its inner side.
+int inkNearEdge(const QImage &page, double mm, int dpi) {
+    const int border = static_cast<int>(std::floor(mm * dpi / 25.4)) - 1;
+    int ink = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const bool nearEdge = x < border || y < border || x >= page.width() - border ||
+                                  y >= page.height() - border;
+            if (nearEdge && page.pixel(x, y) != qRgb(255, 255, 255))
+                ++ink;
+        }
+    return ink;
+}
+
+// Where dark lines cross a row (or a column) of pixels, in millimetres from the paper's edge: the
+// middle of each run of dark pixels.
+QList<double> linesAcross(const QImage &page, int dpi, bool alongRow, int at) {
+    QList<double> lines;
+    const int length = alongRow ? page.width() : page.height();
+    int runStart = -1;
+    for (int i = 0; i <= length; ++i) {
+        const bool dark =
+            i < length && qGray(alongRow ? page.pixel(i, at) : page.pixel(at, i)) < 128;
+        if (dark && runStart < 0)
+            runStart = i;
+        if (!dark && runStart >= 0) {
+            lines << (runStart + i) / 2.0 * 25.4 / dpi;
+            runStart = -1;
+        }
+    }
+    return lines;
+}
+
+bool hasLineNear(const QList<double> &lines, double mm, double within) {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](double line) { return std::abs(line - mm) <= within; });
+}
+
 QString summaryOf(QWidget *page) { return only<QLabel>(page, "summaryText")->text(); }
 
 const char *const kPartsList = "\"Reference\",\"Value\",\"Footprint\"\n"
@@ -98,6 +138,19 @@ class TestLabels : public QObject {
         if (!toolbox::printLabelSheet(sheet, writer))
             qFatal("the sheet could not be painted");
         return path;
+    }
+
+    static bool havePdftoppm() {
+        return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+    }
+    // The first page of a PDF as poppler rasterises it.
+    QImage firstPageImage(const QString &pdf, int dpi) {
+        const QString stem = m_dir.filePath(QStringLiteral("page"));
+        QFile::remove(stem + QStringLiteral(".png"));
+        poppler(QStringLiteral("pdftoppm"),
+                {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                 QStringLiteral("-singlefile"), pdf, stem});
+        return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
     }
 
     std::unique_ptr<toolbox::LabelPage> m_page;
@@ -219,42 +272,47 @@ private slots:
                      .error.empty());
     }
 
-    // The presets lie as their makers measure them: 70 × 37 mm on A4; 2⅝ × 1 inch on Letter,
-    // ½ inch from the top, 3/16 inch from the side, columns 2¾ inch apart.
-    void presetGeometry_data() {
+    // What the maker's figures leave around and between the labels, and the figures that give
+    // no labels, each said why.
+    void sheetSpaces_data() {
         QTest::addColumn<int>("preset");
-        QTest::addColumn<int>("cell");
-        QTest::addColumn<QRectF>("rect");
-        QTest::addColumn<int>("perPage");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QList<double>>("spaces"); // bottom, right, column gap, row gap
+        QTest::addColumn<QString>("problem");
 
-        const double in = 25.4;
-        QTest::newRow("A4: first label in the corner") << 0 << 0 << QRectF(0, 0, 70, 37) << 24;
-        QTest::newRow("A4: last label of the third column, eighth row")
-            << 0 << 23 << QRectF(140, 259, 70, 37) << 24;
-        QTest::newRow("Letter: first label")
-            << 1 << 0 << QRectF(0.1875 * in, 0.5 * in, 2.625 * in, in) << 30;
-        QTest::newRow("Letter: second row, third column")
-            << 1 << 5 << QRectF((0.1875 + 2 * 2.75) * in, 1.5 * in, 2.625 * in, in) << 30;
-        QTest::newRow("Letter: last label ends ½ inch above the bottom")
-            << 1 << 29 << QRectF((0.1875 + 2 * 2.75) * in, 9.5 * in, 2.625 * in, in) << 30;
+        QTest::newRow("A4 3 × 7: the same margin all round, 2,54 mm between the columns")
+            << 1 << "" << QList<double>{15.15, 7.21, 2.54, 0} << "";
+        QTest::newRow("A4 3 × 8 without margins: 1 mm left at the foot")
+            << 0 << "" << QList<double>{1, 0, 0, 0} << "";
+        QTest::newRow("a pitch shorter than the label")
+            << 1 << "pitch 60" << QList<double>{}
+            << "etiketler üst üste biniyor: aralık etiketten küçük";
+        QTest::newRow("one row too many for the paper")
+            << 1 << "rows 8" << QList<double>{} << "etiketler sayfaya sığmıyor";
+        QTest::newRow("a label too small for a value")
+            << 1 << "height 5" << QList<double>{} << "etiket değer yazılamayacak kadar küçük";
     }
-    void presetGeometry() {
+    void sheetSpaces() {
         QFETCH(int, preset);
-        QFETCH(int, cell);
-        QFETCH(QRectF, rect);
-        QFETCH(int, perPage);
-        const toolbox::LabelGrid &grid =
-            toolbox::kLabelPresets[static_cast<std::size_t>(preset)].grid;
-        const QRectF got = toolbox::labelRectMm(grid, cell);
-        const auto near = [](double a, double b) { return std::abs(a - b) < 0.01; };
-        QVERIFY2(near(got.x(), rect.x()) && near(got.y(), rect.y()) &&
-                     near(got.width(), rect.width()) && near(got.height(), rect.height()),
-                 qPrintable(QStringLiteral("%1,%2 %3×%4")
-                                .arg(got.x())
-                                .arg(got.y())
-                                .arg(got.width())
-                                .arg(got.height())));
-        QCOMPARE(toolbox::labelsPerPage(grid), perPage);
+        QFETCH(QString, change);
+        QFETCH(QList<double>, spaces);
+        QFETCH(QString, problem);
+        toolbox::LabelGrid grid = toolbox::kLabelPresets[static_cast<std::size_t>(preset)].grid;
+        if (change == "pitch 60")
+            grid.columnPitchMm = 60;
+        else if (change == "rows 8")
+            grid.rows = 8;
+        else if (change == "height 5")
+            grid.labelHeightMm = grid.rowPitchMm = 5;
+        QCOMPARE(QString::fromStdString(toolbox::gridProblem(grid)), problem);
+        QCOMPARE(toolbox::labelsPerPage(grid) == 0, !problem.isEmpty());
+        if (spaces.isEmpty())
+            return;
+        const toolbox::SheetSpaces got = toolbox::sheetSpaces(grid);
+        const QList<double> gotList{got.bottom, got.right, got.columnGap, got.rowGap};
+        for (int i = 0; i < spaces.size(); ++i)
+            QVERIFY2(std::abs(gotList[i] - spaces[i]) < 0.005,
+                     qPrintable(QStringLiteral("%1: %2").arg(i).arg(gotList[i])));
     }
 
     void pages_data() {
@@ -313,21 +371,16 @@ private slots:
     // top of each swatch of the first label, 4,7 kΩ, yellow, violet, red and gold.
     void pdfBandPixels() {
         const toolbox::LabelSheet sheet{.values = {value("4k7")},
-                                        .grid = toolbox::kLabelPresets[1].grid};
-        const QString pdf = writePdf(sheet);
+                                        .grid = toolbox::kLabelPresets[5].grid};
         const int dpi = 100;
-        const QString stem = m_dir.filePath(QStringLiteral("page"));
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        if (!havePdftoppm())
             QSKIP("pdftoppm (poppler-utils) is not installed");
-        poppler(QStringLiteral("pdftoppm"),
-                {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
-                 QStringLiteral("-singlefile"), pdf, stem});
-        const QImage page(stem + QStringLiteral(".png"));
+        const QImage page = firstPageImage(writePdf(sheet), dpi);
         QVERIFY(!page.isNull());
         // Letter at 100 dpi: 850 × 1100 pixels.
         QCOMPARE(page.size(), QSize(850, 1100));
 
-        const QRectF line = toolbox::labelLayout(toolbox::labelRectMm(sheet.grid, 0)).fourBands;
+        const QRectF line = toolbox::labelLayout(toolbox::printableRectMm(sheet, 0)).fourBands;
         const codes::Colour expected[] = {codes::Sari, codes::Mor, codes::Kirmizi, codes::Altin};
         for (int band = 0; band < 4; ++band) {
             const QRectF swatch = toolbox::bandSwatch(line, band, 4);
@@ -348,6 +401,111 @@ private slots:
         const QRectF fourth = toolbox::bandSwatch(line, 3, 4);
         const QPointF between((third.right() + fourth.left()) / 2, third.center().y());
         QCOMPARE(page.pixelColor((between * dpi / 25.4).toPoint()), QColor(Qt::white));
+    }
+
+    // Nothing is printed within the printer's safe margin: labels that reach the paper's edge
+    // have their contents inset, shrunk where little is left, never cut. Without the margin the
+    // same sheet prints up to the edge, so the check sees ink where there is some.
+    void safeMargin_data() {
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<bool>("inkWithin4mm");
+        QTest::newRow("no margin: the labels' text reaches the edge") << 0.0 << true;
+        QTest::newRow("the 4 mm most printers need") << 4.0 << false;
+        QTest::newRow("a wide margin: the edge labels shrink") << 12.0 << false;
+    }
+    void safeMargin() {
+        QFETCH(double, margin);
+        QFETCH(bool, inkWithin4mm);
+        if (!havePdftoppm())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        // The sheet without margins: its labels touch the paper's edge on three sides.
+        toolbox::LabelSheet sheet{
+            .values = {}, .grid = toolbox::kLabelPresets[0].grid, .safeMarginMm = margin};
+        for (const char *v : {"4k7", "10M", "0,47", "1k", "220k", "33", "6k8", "1M"})
+            for (int i = 0; i < 3; ++i)
+                sheet.values.push_back(value(v));
+        QCOMPARE(toolbox::pageCount(sheet), 1);
+        const QString pdf = writePdf(sheet);
+        const int dpi = 100;
+        const QImage page = firstPageImage(pdf, dpi);
+        QCOMPARE(page.size(), QSize(827, 1170)); // A4 at 100 dpi
+        QCOMPARE(inkNearEdge(page, 4, dpi) > 0, inkWithin4mm);
+        QCOMPARE(inkNearEdge(page, margin, dpi), 0);
+        // Every label is whole: the corner labels' values and colours read in full.
+        const QString text =
+            QString::fromUtf8(poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}))
+                .simplified();
+        QCOMPARE(text.count(QStringLiteral("4,7 kΩ")), 3);
+        QCOMPARE(text.count(QStringLiteral("1 MΩ")), 3);
+        QVERIFY(text.contains(QString::fromUtf8("Kahverengi Siyah Yeşil Altın")));
+    }
+
+    // The presets' outlines on the alignment page, measured where poppler draws them, lie where
+    // the makers' templates put the labels: the second column and row start one pitch from the
+    // first (the first may lie in the safe margin) and end one label later.
+    void presetPitch_data() {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QList<double>>("figures"); // width, height, pitch across, down, top, left
+        const double in = 25.4;
+        QTest::newRow("Zweckform 3474") << "3474" << QList<double>{70, 37, 70, 37, 0, 0};
+        QTest::newRow("Avery L7160")
+            << "L7160" << QList<double>{63.5, 38.1, 66.04, 38.1, 15.15, 7.21};
+        QTest::newRow("Avery L7159")
+            << "L7159" << QList<double>{63.5, 33.9, 66.04, 33.9, 12.9, 7.21};
+        QTest::newRow("Zweckform 3657") << "3657" << QList<double>{48.5, 25.4, 48.5, 25.4, 21.5, 8};
+        QTest::newRow("Avery 5161")
+            << "5161" << QList<double>{4 * in, in, 4.1875 * in, in, 0.5 * in, 0.15625 * in};
+        QTest::newRow("Avery 5160")
+            << "5160" << QList<double>{2.625 * in, in, 2.75 * in, in, 0.5 * in, 0.1875 * in};
+    }
+    void presetPitch() {
+        QFETCH(QString, sheet);
+        QFETCH(QList<double>, figures);
+        const double width = figures[0], height = figures[1], across = figures[2],
+                     down = figures[3], top = figures[4], left = figures[5];
+        const auto preset =
+            std::find_if(toolbox::kLabelPresets.begin(), toolbox::kLabelPresets.end(),
+                         [&](const toolbox::LabelPreset &p) {
+                             return QString::fromUtf8(p.name).contains(sheet);
+                         });
+        QVERIFY(preset != toolbox::kLabelPresets.end());
+        if (!havePdftoppm())
+            QSKIP("pdftoppm (poppler-utils) is not installed");
+        const toolbox::LabelSheet outlines{
+            .values = {}, .grid = preset->grid, .content = toolbox::SheetContent::Alignment};
+        QCOMPARE(toolbox::pageCount(outlines), 1);
+        const int dpi = 200;
+        const QImage page = firstPageImage(writePdf(outlines), dpi);
+        const double pixel = 25.4 / dpi;
+        // Across the middle of the second row, and down the middle of the second column.
+        const auto row = static_cast<int>((top + down + height / 2) / pixel);
+        const auto column = static_cast<int>((left + across + width / 2) / pixel);
+        const QList<double> vertical = linesAcross(page, dpi, true, row);
+        const QList<double> horizontal = linesAcross(page, dpi, false, column);
+        const double within = 0.25;
+        for (double x : {left + across, left + across + width})
+            QVERIFY2(hasLineNear(vertical, x, within),
+                     qPrintable(QStringLiteral("no outline at x = %1 mm").arg(x)));
+        for (double y : {top + down, top + down + height})
+            QVERIFY2(hasLineNear(horizontal, y, within),
+                     qPrintable(QStringLiteral("no outline at y = %1 mm").arg(y)));
+        QCOMPARE(inkNearEdge(page, toolbox::kDefaultSafeMarginMm, dpi), 0);
+    }
+
+    // The alignment page holds the outlines and a ruler in millimetres from the paper's edge,
+    // and nothing else: no label's value.
+    void alignmentPage() {
+        const toolbox::LabelSheet sheet{.values = {value("4k7")},
+                                        .grid = toolbox::kLabelPresets[1].grid,
+                                        .content = toolbox::SheetContent::Alignment};
+        const QString text = QString::fromUtf8(
+            poppler(QStringLiteral("pdftotext"), {writePdf(sheet), QStringLiteral("-")}));
+        if (text.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        for (const char *mark : {"10", "50", "200", "280"})
+            QVERIFY2(text.split(QRegularExpression("\\s+")).contains(mark), mark);
+        QVERIFY(!text.contains("4k7"));
+        QCOMPARE(text.count(QLatin1Char('\f')), 1);
     }
 
     // The three sources on the page, and what its summary says of each: E12 from 10 Ω to 1 MΩ is
@@ -403,27 +561,32 @@ private slots:
                  (QStringList{"1k", "1k5", "2k2", "3k3", "4k7", "6k8", "10k"}));
     }
 
-    // A preset fills the grid's boxes with the decimal comma; changing one makes the sheet the
-    // user's own, and a grid with no room for labels leaves nothing to print.
+    // A preset fills the maker's figures into the boxes with the decimal comma, and the page
+    // says what they leave; changing one makes the sheet the user's own, and figures that give
+    // no labels leave nothing to print, saying why.
     void pageGrid() {
         toolbox::LabelPage &page = openPage();
         auto *preset = only<QComboBox>(&page, "presetChoice");
         QCOMPARE(preset->currentIndex(), 1);
-        QCOMPARE(only<QLabel>(&page, "labelSizeText")->text(), QString("70 × 37 mm"));
-        preset->setCurrentIndex(2);
+        QCOMPARE(only<QLabel>(&page, "spacesText")->text(),
+                 QString("alt 1 · sağ 0 · sütun arası 0 · satır arası 0 mm"));
+        preset->setCurrentIndex(6);
         QCOMPARE(only<QComboBox>(&page, "paperChoice")->currentText(), QString("Letter"));
         QCOMPARE(only<QSpinBox>(&page, "rowsBox")->value(), 10);
+        QCOMPARE(only<QDoubleSpinBox>(&page, "labelWidthBox")->text(), QString("66,675"));
+        QCOMPARE(only<QDoubleSpinBox>(&page, "columnPitchBox")->text(), QString("69,85"));
         QCOMPARE(only<QDoubleSpinBox>(&page, "topMarginBox")->text(), QString("12,7"));
         QCOMPARE(only<QDoubleSpinBox>(&page, "leftMarginBox")->text(), QString("4,7625"));
-        QCOMPARE(only<QLabel>(&page, "labelSizeText")->text(), QString("66,7 × 25,4 mm"));
-        QCOMPARE(page.sheet().grid, toolbox::kLabelPresets[1].grid);
+        QCOMPARE(only<QLabel>(&page, "spacesText")->text(),
+                 QString("alt 12,7 · sağ 4,763 · sütun arası 3,175 · satır arası 0 mm"));
+        QCOMPARE(page.sheet().grid, toolbox::kLabelPresets[5].grid);
 
         // Typed with the decimal comma, whatever the system's locale.
         auto *top = only<QDoubleSpinBox>(&page, "topMarginBox");
         top->selectAll();
-        QTest::keyClicks(top, "20,5");
-        QCOMPARE(top->value(), 20.5);
-        QCOMPARE(page.sheet().grid.topMm, 20.5);
+        QTest::keyClicks(top, "10,5");
+        QCOMPARE(top->value(), 10.5);
+        QCOMPARE(page.sheet().grid.topMm, 10.5);
         QCOMPARE(preset->currentIndex(), 0);
         // The unit may be written; a prefix is no part of a length ("2m" is never 0,002 mm).
         top->selectAll();
@@ -434,10 +597,39 @@ private slots:
         QCOMPARE(top->value(), 2.0);
 
         only<QSpinBox>(&page, "rowsBox")->setValue(40);
-        QCOMPARE(only<QLabel>(&page, "labelSizeText")->text(),
-                 QString("etiketler sayfaya sığmıyor"));
-        for (const char *button : {"printPreviewButton", "printButton", "pdfButton"})
+        QCOMPARE(only<QLabel>(&page, "spacesText")->text(), QString("etiketler sayfaya sığmıyor"));
+        for (const char *button :
+             {"printPreviewButton", "printButton", "pdfButton", "alignmentButton"})
             QVERIFY(!only<QPushButton>(&page, button)->isEnabled());
+        only<QSpinBox>(&page, "rowsBox")->setValue(10);
+        QVERIFY(only<QPushButton>(&page, "pdfButton")->isEnabled());
+
+        // A safe margin that leaves no label room to print on.
+        only<QDoubleSpinBox>(&page, "safeMarginBox")->setValue(30);
+        QCOMPARE(page.sheet().safeMarginMm, 30.0);
+        only<QSpinBox>(&page, "rowsBox")->setValue(1);
+        only<QDoubleSpinBox>(&page, "topMarginBox")->setValue(0);
+        QCOMPARE(only<QLabel>(&page, "spacesText")->text(),
+                 QString("yazıcı kenar payı etiketlere yer bırakmıyor"));
+        QVERIFY(!only<QPushButton>(&page, "pdfButton")->isEnabled());
+    }
+
+    // Sheets kept before the maker's figures were asked for (four margins and two gaps) come
+    // back as the same sheet.
+    void pageReadsOlderSheets() {
+        const QString file = m_dir.filePath(QStringLiteral("older.ini"));
+        {
+            QSettings older(file, QSettings::IniFormat);
+            older.setValue("paper", 1);
+            older.setValue("columns", 3);
+            older.setValue("rows", 10);
+            older.setValue("margins", QVariantList{12.7, 12.7, 4.7625, 4.7625});
+            older.setValue("gaps", QVariantList{3.175, 0});
+        }
+        toolbox::LabelPage &page = openPage();
+        page.restoreInputs(QSettings(file, QSettings::IniFormat));
+        QCOMPARE(page.sheet().grid, toolbox::kLabelPresets[5].grid);
+        QCOMPARE(page.sheet().safeMarginMm, toolbox::kDefaultSafeMarginMm);
     }
 
     // The page's own PDF: what was typed, on the sheet chosen, said in the status line by the
@@ -516,32 +708,41 @@ private slots:
             QVERIFY(written.readAll().trimmed().endsWith("%%EOF"));
     }
 
-    // Print preview shows the pages the routine paints: 61 labels of E12 on three A4 sheets.
+    // Print preview shows the sheet's pages, painting those that come into view: of E192's 65
+    // pages only the first few at first, the last once scrolled to.
     void pagePrintPreview() {
         toolbox::LabelPage &page = openPage();
-        int pages = -1;
-        QString title;
-        QTimer::singleShot(0, this, [&] {
-            auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            title = dialog->objectName();
-            auto *preview = dialog->findChild<QPrintPreviewWidget *>();
-            preview->updatePreview();
-            pages = preview->pageCount();
-            dialog->reject();
-        });
-        // Should the dialog not close, the test fails rather than waits for ever.
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, this, [] {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        watchdog.start(10000);
+        only<QComboBox>(&page, "seriesChoice")->setCurrentIndex(6);
+        only<QComboBox>(&page, "fromChoice")->setCurrentIndex(0);
+        only<QComboBox>(&page, "toChoice")->setCurrentIndex(8);
         QTest::mouseClick(only<QPushButton>(&page, "printPreviewButton"), Qt::LeftButton);
-        QCOMPARE(title, QString("printPreviewDialog"));
-        QCOMPARE(pages, 3);
+        auto *preview = only<toolbox::LabelPrintPreview>(&page, "printPreviewDialog");
+        QVERIFY(preview->isModal());
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCOMPARE(preview->pageCount(), 65);
+        QCOMPARE(only<QLabel>(preview, "previewPageCount")->text(), QString("65 sayfa"));
+        QTRY_VERIFY(preview->pagesPainted() > 0);
+        QVERIFY2(preview->pagesPainted() <= 3,
+                 qPrintable(QString::number(preview->pagesPainted())));
+        auto *pages = only<QScrollArea>(preview, "previewPages");
+        pages->verticalScrollBar()->setValue(pages->verticalScrollBar()->maximum());
+        const auto lastPage = pages->widget()->findChildren<QWidget *>().last();
+        QCOMPARE(lastPage->accessibleName(), QString("Sayfa 65"));
+        QTRY_VERIFY(!lastPage->visibleRegion().isEmpty());
+        QTRY_VERIFY(preview->pagesPainted() >= 2);
+        QVERIFY(preview->pagesPainted() <= 6);
+
+        // The preview's print button closes it and asks for a printer.
+        QString asked;
+        QTimer::singleShot(0, this, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                asked = modal->objectName();
+                modal->close();
+            }
+        });
+        only<QPushButton>(preview, "previewPrintButton")->click();
+        QCOMPARE(asked, QString("printDialog"));
+        QTRY_VERIFY(page.findChildren<toolbox::LabelPrintPreview *>().isEmpty());
     }
 
     // Every control a Tab reaches has a name for a screen reader, and Tab reaches each of them.
@@ -575,6 +776,7 @@ private slots:
             QTest::keyClicks(only<QPlainTextEdit>(&page, "valuesEdit"), "4k7 1M");
             only<QComboBox>(&page, "presetChoice")->setCurrentIndex(2);
             only<QSpinBox>(&page, "skipBox")->setValue(5);
+            only<QDoubleSpinBox>(&page, "safeMarginBox")->setValue(0);
             QSettings settings(file, QSettings::IniFormat);
             page.saveInputs(settings);
         }
@@ -586,6 +788,7 @@ private slots:
         QCOMPARE(only<QComboBox>(&again, "presetChoice")->currentIndex(), 2);
         // Labels used on a sheet printed before are no news for the next one.
         QCOMPARE(again.sheet().skipLabels, 0);
+        QCOMPARE(again.sheet().safeMarginMm, 0.0);
 
         again.setPartsList(QStringLiteral("devre.csv"), kPartsList);
         {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "label_page.h"
 
+#include "label_print_preview.h"
+
 #include "codes/decimal.h"
 #include "codes/designer_values.h"
 #include "codes/e_series.h"
@@ -16,10 +18,10 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPromise>
@@ -57,21 +59,34 @@ const char *const kCustom = "Özel";
 const char *const kPaper = "Kâğıt b&oyu:";
 const char *const kColumns = "Sü&tun:";
 const char *const kRows = "Sat&ır:";
+const char *const kLabelWidth = "Etiket eni (mm):";
+const char *const kLabelHeight = "Etiket boyu (mm):";
+const char *const kColumnPitch = "Yatay adım (mm):";
+const char *const kColumnPitchTip = "Bir etiketin sol kenarından yanındakinin sol kenarına";
+const char *const kRowPitch = "Dikey adım (mm):";
+const char *const kRowPitchTip = "Bir etiketin üst kenarından altındakinin üst kenarına";
 const char *const kTop = "Üst kenar boşluğu (mm):";
-const char *const kBottom = "Alt kenar boşluğu (mm):";
 const char *const kLeft = "Sol kenar boşluğu (mm):";
-const char *const kRight = "Sağ kenar boşluğu (mm):";
-const char *const kColumnGap = "Sütun arası (mm):";
-const char *const kRowGap = "Satır arası (mm):";
+const char *const kSafeMargin = "Yazıcı kenar payı (mm):";
+const char *const kSafeMarginTip =
+    "Yazıcının basamadığı kenar: buraya bir şey basılmaz, taşan etiketin yazısı içeri alınır";
 const char *const kSkip = "Kullanıl&mış etiket:";
-const char *const kLabelSize = "Etiket boyu";
-const char *const kNoRoom = "etiketler sayfaya sığmıyor";
+const char *const kSpaces = "Kalan boşluklar";
+const char *const kBottomSpace = "alt ";
+const char *const kRightSpace = " · sağ ";
+const char *const kColumnGap = " · sütun arası ";
+const char *const kRowGap = " · satır arası ";
+const char *const kMm = " mm";
+const char *const kNoPrintable = "yazıcı kenar payı etiketlere yer bırakmıyor";
 const char *const kPreview = "Önizleme";
 const char *const kPreviewPage = "Öni&zlenen sayfa:";
 const char *const kSummary = "Etiketler";
 const char *const kPrintPreview = "Baskı ö&nizleme…";
 const char *const kPrint = "Yazdı&r…";
 const char *const kPdf = "&PDF olarak kaydet…";
+const char *const kAlignment = "Hizalama say&fası…";
+const char *const kAlignmentTip = "Yalnız etiket çerçeveleri ve cetvel: kâğıdın yazıcıda nereye "
+                                  "düştüğünü etiket yaprağına tutarak görün";
 const char *const kPdfTitle = "PDF olarak kaydet";
 const char *const kPdfFilter = "PDF dosyası (*.pdf)";
 const char *const kPdfDefault = "etiketler.pdf";
@@ -136,7 +151,30 @@ protected:
     }
 };
 
-QString millimetres(double mm) { return qs(codes::commaText(codes::roundedDecimal(mm, 3))); }
+// Sheets kept before the maker's figures were asked for: four margins (top, bottom, left, right)
+// and two gaps (between columns, between rows), the labels taking what is left.
+LabelGrid gridFromOlderSettings(LabelGrid grid, const QVariantList &margins,
+                                const QVariantList &gaps) {
+    const auto at = [](const QVariantList &list, int i) {
+        return i < list.size() ? list[i].toDouble() : 0.0;
+    };
+    const QSizeF paper = paperSizeMm(grid.paper);
+    const int columns = std::max(1, grid.columns), rows = std::max(1, grid.rows);
+    grid.topMm = at(margins, 0);
+    grid.leftMm = at(margins, 2);
+    grid.labelWidthMm =
+        (paper.width() - grid.leftMm - at(margins, 3) - (columns - 1) * at(gaps, 0)) / columns;
+    grid.labelHeightMm =
+        (paper.height() - grid.topMm - at(margins, 1) - (rows - 1) * at(gaps, 1)) / rows;
+    grid.columnPitchMm = grid.labelWidthMm + at(gaps, 0);
+    grid.rowPitchMm = grid.labelHeightMm + at(gaps, 1);
+    return grid;
+}
+
+// To a thousandth of a millimetre, as the figures are given.
+QString millimetres(double mm) {
+    return qs(codes::commaText(codes::roundedDecimal(std::round(mm * 1000) / 1000, 6)));
+}
 
 } // namespace
 
@@ -170,6 +208,12 @@ protected:
         painter.fillRect(QRectF(corner, shown), Qt::white);
         painter.translate(corner);
         painter.scale(scale, scale);
+        // The edge the printer leaves blank, shaded.
+        const double m = m_sheet->safeMarginMm;
+        QPainterPath edge;
+        edge.addRect(QRectF(QPointF(0, 0), paper));
+        edge.addRect(QRectF(QPointF(0, 0), paper).adjusted(m, m, -m, -m));
+        painter.fillPath(edge, QColor(0xE4, 0xE4, 0xE4));
         // The cut lines of the sheet, which the printout leaves to the label paper.
         painter.setPen(QPen(QColor(0xB0, 0xB0, 0xB0), 0));
         for (int cell = 0; cell < labelsPerPage(m_sheet->grid); ++cell)
@@ -279,23 +323,32 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
     };
     m_columns = count("columnsBox", text::kColumns, 10);
     m_rows = count("rowsBox", text::kRows, 40);
-    const auto length = [&](const char *objectName, const char *caption) {
+    const auto length = [&](const char *objectName, const char *caption,
+                            const char *tip = nullptr) {
         auto *box = new MillimetreBox(sheetBox);
         box->setObjectName(QLatin1String(objectName));
+        if (tip)
+            box->setToolTip(tr8(tip));
         addFormRow(sheetForm, tr8(caption), box);
         return box;
     };
+    m_labelWidth = length("labelWidthBox", text::kLabelWidth);
+    m_labelHeight = length("labelHeightBox", text::kLabelHeight);
+    m_columnPitch = length("columnPitchBox", text::kColumnPitch, text::kColumnPitchTip);
+    m_rowPitch = length("rowPitchBox", text::kRowPitch, text::kRowPitchTip);
     m_top = length("topMarginBox", text::kTop);
-    m_bottom = length("bottomMarginBox", text::kBottom);
     m_left = length("leftMarginBox", text::kLeft);
-    m_right = length("rightMarginBox", text::kRight);
-    m_columnGap = length("columnGapBox", text::kColumnGap);
-    m_rowGap = length("rowGapBox", text::kRowGap);
+    for (QDoubleSpinBox *box : {m_labelWidth, m_labelHeight, m_columnPitch, m_rowPitch})
+        box->setMaximum(paperSizeMm(Paper::Letter).height());
+    m_spaces = new AnswerLabel("spacesText", tr8(text::kSpaces), sheetBox);
+    m_spaces->setWordWrap(true);
+    sheetForm->addRow(tr8(text::kSpaces) + QLatin1Char(':'), m_spaces);
+    m_safeMargin = length("safeMarginBox", text::kSafeMargin, text::kSafeMarginTip);
+    m_safeMargin->setMaximum(30);
+    m_safeMargin->setValue(kDefaultSafeMarginMm);
     m_skip = new QSpinBox(sheetBox);
     m_skip->setObjectName(QStringLiteral("skipBox"));
     addFormRow(sheetForm, tr8(text::kSkip), m_skip);
-    m_labelSize = new AnswerLabel("labelSizeText", tr8(text::kLabelSize), sheetBox);
-    sheetForm->addRow(tr8(text::kLabelSize) + QLatin1Char(':'), m_labelSize);
     inputs->addWidget(sheetBox);
     inputs->addStretch(1);
 
@@ -323,6 +376,8 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
     m_previewButton = button("printPreviewButton", text::kPrintPreview);
     m_printButton = button("printButton", text::kPrint);
     m_pdfButton = button("pdfButton", text::kPdf);
+    m_alignmentButton = button("alignmentButton", text::kAlignment);
+    m_alignmentButton->setToolTip(tr8(text::kAlignmentTip));
     output->addLayout(buttons);
     m_status = new AnswerLabel("labelStatus", tr8(text::kStatus), this);
     output->addWidget(m_status);
@@ -338,7 +393,8 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
     connect(m_preset, &QComboBox::currentIndexChanged, this, &LabelPage::choosePreset);
     for (QSpinBox *s : {m_columns, m_rows, m_skip})
         connect(s, &QSpinBox::valueChanged, this, &LabelPage::showSheet);
-    for (QDoubleSpinBox *s : {m_top, m_bottom, m_left, m_right, m_columnGap, m_rowGap})
+    for (QDoubleSpinBox *s :
+         {m_labelWidth, m_labelHeight, m_columnPitch, m_rowPitch, m_top, m_left, m_safeMargin})
         connect(s, &QDoubleSpinBox::valueChanged, this, &LabelPage::showSheet);
     connect(m_previewPage, &QSpinBox::valueChanged, this,
             [this](int page) { m_preview->setPage(&m_sheet, page - 1); });
@@ -346,6 +402,7 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
     connect(m_previewButton, &QPushButton::clicked, this, &LabelPage::printPreview);
     connect(m_printButton, &QPushButton::clicked, this, &LabelPage::print);
     connect(m_pdfButton, &QPushButton::clicked, this, &LabelPage::savePdfAs);
+    connect(m_alignmentButton, &QPushButton::clicked, this, &LabelPage::printAlignmentPage);
     m_partsListName->setAnswer(tr8(text::kNoPartsList));
     showSheet();
 }
@@ -355,12 +412,12 @@ void LabelPage::setGrid(const LabelGrid &grid) {
     m_paper->setCurrentIndex(grid.paper == Paper::A4 ? 0 : 1);
     m_columns->setValue(grid.columns);
     m_rows->setValue(grid.rows);
+    m_labelWidth->setValue(grid.labelWidthMm);
+    m_labelHeight->setValue(grid.labelHeightMm);
+    m_columnPitch->setValue(grid.columnPitchMm);
+    m_rowPitch->setValue(grid.rowPitchMm);
     m_top->setValue(grid.topMm);
-    m_bottom->setValue(grid.bottomMm);
     m_left->setValue(grid.leftMm);
-    m_right->setValue(grid.rightMm);
-    m_columnGap->setValue(grid.columnGapMm);
-    m_rowGap->setValue(grid.rowGapMm);
     m_settingGrid = false;
     showSheet();
 }
@@ -369,12 +426,12 @@ LabelGrid LabelPage::gridFromControls() const {
     return {.paper = m_paper->currentIndex() == 1 ? Paper::Letter : Paper::A4,
             .columns = m_columns->value(),
             .rows = m_rows->value(),
+            .labelWidthMm = m_labelWidth->value(),
+            .labelHeightMm = m_labelHeight->value(),
+            .columnPitchMm = m_columnPitch->value(),
+            .rowPitchMm = m_rowPitch->value(),
             .topMm = m_top->value(),
-            .bottomMm = m_bottom->value(),
-            .leftMm = m_left->value(),
-            .rightMm = m_right->value(),
-            .columnGapMm = m_columnGap->value(),
-            .rowGapMm = m_rowGap->value()};
+            .leftMm = m_left->value()};
 }
 
 void LabelPage::choosePreset(int index) {
@@ -423,27 +480,39 @@ void LabelPage::showSheet() {
         const QSignalBlocker quiet(m_skip);
         m_skip->setMaximum(std::max(0, perPage - 1));
     }
-    m_sheet = {.values = std::move(values.values), .grid = grid, .skipLabels = m_skip->value()};
-    const QSizeF size = labelSizeMm(grid);
-    m_labelSize->setAnswer(size.isEmpty() ? tr8(text::kNoRoom)
-                                          : millimetres(size.width()) + QString::fromUtf8(" × ") +
-                                                millimetres(size.height()) + QStringLiteral(" mm"));
+    m_sheet = {.values = std::move(values.values),
+               .grid = grid,
+               .skipLabels = m_skip->value(),
+               .safeMarginMm = m_safeMargin->value()};
+    const std::string problem = gridProblem(grid);
+    const SheetSpaces spaces = sheetSpaces(grid);
+    // A gap of a thousandth below nothing is none.
+    const auto mm = [](double length) { return millimetres(std::max(0.0, length)); };
+    const int printable = printableLabelsPerPage(m_sheet);
+    const QString spacesText =
+        !problem.empty() ? qs(problem)
+        : printable == 0 ? tr8(text::kNoPrintable)
+                         : tr8(text::kBottomSpace) + mm(spaces.bottom) + tr8(text::kRightSpace) +
+                               mm(spaces.right) + tr8(text::kColumnGap) + mm(spaces.columnGap) +
+                               tr8(text::kRowGap) + mm(spaces.rowGap) + tr8(text::kMm);
+    m_spaces->setAnswer(spacesText);
 
     const int pages = pageCount(m_sheet);
     m_previewPage->setMaximum(pages);
     const QString summary = QString::number(m_sheet.values.size()) + tr8(text::kLabels) +
-                            QString::number(perPage == 0 ? 0 : pages) + tr8(text::kPages);
+                            QString::number(printable == 0 ? 0 : pages) + tr8(text::kPages);
     m_summary->setAnswer(summary);
     m_preview->setAccessibleDescription(summary);
     m_preview->setPage(&m_sheet, m_previewPage->value() - 1);
-    m_printable = perPage > 0 && !m_sheet.values.empty();
+    m_printable = printable > 0 && !m_sheet.values.empty();
     enableOutput();
-    emit answerChanged(size.isEmpty() ? tr8(text::kNoRoom) : summary);
+    emit answerChanged(printable == 0 ? spacesText : summary);
 }
 
 void LabelPage::enableOutput() {
     for (QPushButton *b : {m_previewButton, m_printButton, m_pdfButton})
         b->setEnabled(m_printable && !m_job);
+    m_alignmentButton->setEnabled(labelsPerPage(m_sheet.grid) > 0 && !m_job);
 }
 
 void LabelPage::setPartsList(const QString &title, std::string_view listText, ListUse use) {
@@ -472,15 +541,32 @@ void LabelPage::choosePartsListFile() {
         QMessageBox::warning(this, tr8(text::kListTitle), tr8(text::kListFailed) + path);
 }
 
+namespace {
+
+LabelPage::DeviceMaker pdfWriter(const QString &path) {
+    return [path] {
+        auto writer = std::make_shared<QPdfWriter>(path);
+        writer->setCreator(QStringLiteral("Vakro Araçları"));
+        writer->setResolution(600);
+        return writer;
+    };
+}
+
+LabelSheet alignmentSheet(const LabelSheet &labels) {
+    LabelSheet sheet = labels;
+    sheet.values.clear();
+    sheet.content = SheetContent::Alignment;
+    return sheet;
+}
+
+} // namespace
+
 void LabelPage::writePdf(const QString &path) {
-    printInBackground(
-        [path] {
-            auto writer = std::make_shared<QPdfWriter>(path);
-            writer->setCreator(QStringLiteral("Vakro Araçları"));
-            writer->setResolution(600);
-            return writer;
-        },
-        path, tr8(text::kPdfFailed) + path);
+    printInBackground(m_sheet, pdfWriter(path), path, tr8(text::kPdfFailed) + path);
+}
+
+void LabelPage::writeAlignmentPdf(const QString &path) {
+    printInBackground(alignmentSheet(m_sheet), pdfWriter(path), path, tr8(text::kPdfFailed) + path);
 }
 
 void LabelPage::savePdfAs() {
@@ -495,11 +581,10 @@ void LabelPage::savePdfAs() {
 
 // A long sheet (E192 over every decade is 65 pages) takes seconds to paint: the pages are painted
 // in a worker on a copy of the sheet, the progress shown once it takes longer than a blink.
-void LabelPage::printInBackground(const DeviceMaker &makeDevice, const QString &file,
-                                  const QString &failure) {
+void LabelPage::printInBackground(const LabelSheet &sheet, const DeviceMaker &makeDevice,
+                                  const QString &file, const QString &failure) {
     if (m_job)
         return;
-    const LabelSheet sheet = m_sheet;
     auto *progress =
         new QProgressDialog(tr8(text::kPrinting), tr8(text::kCancel), 0, pageCount(sheet), this);
     progress->setObjectName(QStringLiteral("printProgress"));
@@ -513,36 +598,38 @@ void LabelPage::printInBackground(const DeviceMaker &makeDevice, const QString &
     connect(m_job, &QFutureWatcherBase::progressValueChanged, progress, &QProgressDialog::setValue);
     connect(progress, &QProgressDialog::canceled, m_job, &QFutureWatcherBase::cancel);
     const int pages = pageCount(sheet);
-    connect(m_job, &QFutureWatcherBase::finished, this, [this, progress, file, failure, pages] {
-        const bool cancelled = m_job->isCanceled();
-        const bool done = !cancelled && m_job->future().resultCount() > 0 && m_job->result();
-        m_job->deleteLater();
-        m_job = nullptr;
-        m_jobFile.clear();
-        enableOutput();
-        progress->deleteLater();
-        if (!done && !file.isEmpty())
-            QFile::remove(file);
-        if (!done && !cancelled) {
-            auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), failure,
-                                        QMessageBox::Ok, this);
-            box->setObjectName(QStringLiteral("printFailedBox"));
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
-        }
-        // The labels used are on the sheet just printed: the next sheet starts fresh.
-        if (done)
-            m_skip->setValue(0);
-        const QString pagesText = QString::number(pages) + tr8(text::kPages);
-        const QString said = cancelled        ? tr8(text::kStopped)
-                             : !done          ? failure
-                             : file.isEmpty() ? tr8(text::kPrinted) + pagesText
-                                              : tr8(text::kSaved) + QFileInfo(file).fileName() +
-                                                    QStringLiteral(", ") + pagesText;
-        m_status->setAnswer(said);
-        emit answerChanged(said);
-        emit printFinished(done);
-    });
+    const bool labels = sheet.content == SheetContent::Labels;
+    connect(
+        m_job, &QFutureWatcherBase::finished, this, [this, progress, file, failure, pages, labels] {
+            const bool cancelled = m_job->isCanceled();
+            const bool done = !cancelled && m_job->future().resultCount() > 0 && m_job->result();
+            m_job->deleteLater();
+            m_job = nullptr;
+            m_jobFile.clear();
+            enableOutput();
+            progress->deleteLater();
+            if (!done && !file.isEmpty())
+                QFile::remove(file);
+            if (!done && !cancelled) {
+                auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), failure,
+                                            QMessageBox::Ok, this);
+                box->setObjectName(QStringLiteral("printFailedBox"));
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->open();
+            }
+            // The labels used are on the sheet just printed: the next sheet starts fresh.
+            if (done && labels)
+                m_skip->setValue(0);
+            const QString pagesText = QString::number(pages) + tr8(text::kPages);
+            const QString said = cancelled        ? tr8(text::kStopped)
+                                 : !done          ? failure
+                                 : file.isEmpty() ? tr8(text::kPrinted) + pagesText
+                                                  : tr8(text::kSaved) + QFileInfo(file).fileName() +
+                                                        QStringLiteral(", ") + pagesText;
+            m_status->setAnswer(said);
+            emit answerChanged(said);
+            emit printFinished(done);
+        });
     m_job->setFuture(QtConcurrent::run([sheet, makeDevice](QPromise<bool> &promise) {
         promise.setProgressRange(0, pageCount(sheet));
         const std::shared_ptr<QPagedPaintDevice> device = makeDevice();
@@ -565,20 +652,31 @@ LabelPage::~LabelPage() {
 }
 
 void LabelPage::printPreview() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("printPreviewDialog"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter *p) { printLabelSheet(m_sheet, *p); });
-    dialog.exec();
+    auto *preview = new LabelPrintPreview(m_sheet, this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    connect(preview, &LabelPrintPreview::printRequested, this, &LabelPage::print);
+    preview->open();
 }
 
-void LabelPage::print() {
+std::shared_ptr<QPrinter> LabelPage::choosePrinter() {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), this);
     dialog.setObjectName(QStringLiteral("printDialog"));
-    if (dialog.exec() == QDialog::Accepted)
-        printInBackground([printer] { return printer; }, {}, tr8(text::kPrintFailed));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return printer;
+}
+
+void LabelPage::print() {
+    if (auto printer = choosePrinter())
+        printInBackground(
+            m_sheet, [printer] { return printer; }, {}, tr8(text::kPrintFailed));
+}
+
+void LabelPage::printAlignmentPage() {
+    if (auto printer = choosePrinter())
+        printInBackground(
+            alignmentSheet(m_sheet), [printer] { return printer; }, {}, tr8(text::kPrintFailed));
 }
 
 void LabelPage::saveInputs(QSettings &settings) const {
@@ -592,9 +690,10 @@ void LabelPage::saveInputs(QSettings &settings) const {
     settings.setValue(QStringLiteral("paper"), m_paper->currentIndex());
     settings.setValue(QStringLiteral("columns"), g.columns);
     settings.setValue(QStringLiteral("rows"), g.rows);
-    settings.setValue(QStringLiteral("margins"),
-                      QVariantList{g.topMm, g.bottomMm, g.leftMm, g.rightMm});
-    settings.setValue(QStringLiteral("gaps"), QVariantList{g.columnGapMm, g.rowGapMm});
+    settings.setValue(QStringLiteral("label"), QVariantList{g.labelWidthMm, g.labelHeightMm});
+    settings.setValue(QStringLiteral("pitch"), QVariantList{g.columnPitchMm, g.rowPitchMm});
+    settings.setValue(QStringLiteral("corner"), QVariantList{g.topMm, g.leftMm});
+    settings.setValue(QStringLiteral("safeMargin"), m_safeMargin->value());
 }
 
 void LabelPage::restoreInputs(const QSettings &settings) {
@@ -607,24 +706,27 @@ void LabelPage::restoreInputs(const QSettings &settings) {
     index("to", m_to);
     m_typed->setPlainText(settings.value(QStringLiteral("typed")).toString());
     if (settings.contains(QStringLiteral("columns"))) {
-        const QVariantList margins = settings.value(QStringLiteral("margins")).toList();
-        const QVariantList gaps = settings.value(QStringLiteral("gaps")).toList();
-        const auto at = [](const QVariantList &list, int i) {
-            return i < list.size() ? list[i].toDouble() : 0.0;
+        const auto pair = [&](const char *key) {
+            const QVariantList list = settings.value(QLatin1String(key)).toList();
+            const auto at = [&](int i) { return i < list.size() ? list[i].toDouble() : 0.0; };
+            return std::pair{at(0), at(1)};
         };
-        setGrid({.paper = settings.value(QStringLiteral("paper")).toInt() == 1 ? Paper::Letter
-                                                                               : Paper::A4,
-                 .columns = settings.value(QStringLiteral("columns")).toInt(),
-                 .rows = settings.value(QStringLiteral("rows")).toInt(),
-                 .topMm = at(margins, 0),
-                 .bottomMm = at(margins, 1),
-                 .leftMm = at(margins, 2),
-                 .rightMm = at(margins, 3),
-                 .columnGapMm = at(gaps, 0),
-                 .rowGapMm = at(gaps, 1)});
+        LabelGrid grid{.paper = settings.value(QStringLiteral("paper")).toInt() == 1 ? Paper::Letter
+                                                                                     : Paper::A4,
+                       .columns = settings.value(QStringLiteral("columns")).toInt(),
+                       .rows = settings.value(QStringLiteral("rows")).toInt()};
+        std::tie(grid.labelWidthMm, grid.labelHeightMm) = pair("label");
+        std::tie(grid.columnPitchMm, grid.rowPitchMm) = pair("pitch");
+        std::tie(grid.topMm, grid.leftMm) = pair("corner");
+        if (!settings.contains(QStringLiteral("label")))
+            grid = gridFromOlderSettings(grid, settings.value(QStringLiteral("margins")).toList(),
+                                         settings.value(QStringLiteral("gaps")).toList());
+        setGrid(grid);
         const QSignalBlocker quiet(m_preset);
         index("preset", m_preset);
     }
+    m_safeMargin->setValue(
+        settings.value(QStringLiteral("safeMargin"), kDefaultSafeMarginMm).toDouble());
     // An open parts list is not kept: the source falls back to the series without one.
     const int source = settings.value(QStringLiteral("source"), 0).toInt();
     m_source->setCurrentIndex(source == PartsListSource && m_partsListTitle.isEmpty()

@@ -19,6 +19,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPagedPaintDevice;
+class QPrinter;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -31,6 +32,9 @@ class LabelPreview;
 class LabelPage final : public ToolPage {
     Q_OBJECT
 public:
+    // Makes the device a run paints on, in the worker that paints.
+    using DeviceMaker = std::function<std::shared_ptr<QPagedPaintDevice>()>;
+
     explicit LabelPage(QWidget *parent = nullptr);
     // Stops a print or PDF run still under way and waits for it; its unfinished file is removed.
     ~LabelPage() override;
@@ -47,6 +51,8 @@ public:
     bool openPartsList(const QString &path);
 
     const LabelSheet &sheet() const { return m_sheet; }
+    // The outline page of the sheet chosen, as writePdf writes the labels.
+    void writeAlignmentPdf(const QString &path);
     // Writes every page into a PDF file off the GUI thread, with a progress dialog that can
     // cancel once it takes longer than a blink; printFinished says how it ended, and a file left
     // unfinished is removed.
@@ -60,15 +66,18 @@ signals:
     void printFinished(bool done);
 
 private:
-    using DeviceMaker = std::function<std::shared_ptr<QPagedPaintDevice>()>;
-    void printInBackground(const DeviceMaker &makeDevice, const QString &file,
-                           const QString &failure);
+    void printInBackground(const LabelSheet &sheet, const DeviceMaker &makeDevice,
+                           const QString &file, const QString &failure);
     void choosePreset(int index);
     void setGrid(const LabelGrid &grid);
     LabelGrid gridFromControls() const;
     void choosePartsListFile();
     void printPreview();
     void print();
+    // The label outlines and a ruler, to hold against a sheet of labels before printing on one.
+    void printAlignmentPage();
+    // The printer's own dialog; null when the user cancels it.
+    std::shared_ptr<QPrinter> choosePrinter();
     void savePdfAs();
     // Print, preview and PDF are offered for a sheet that fits, and not while a run is under way.
     void enableOutput();
@@ -83,26 +92,28 @@ private:
     QPushButton *m_openList = nullptr;       // openListButton
     QLabel *m_unread = nullptr;              // unreadText
 
-    QComboBox *m_preset = nullptr;         // presetChoice
-    QComboBox *m_paper = nullptr;          // paperChoice
-    QSpinBox *m_columns = nullptr;         // columnsBox
-    QSpinBox *m_rows = nullptr;            // rowsBox
-    QDoubleSpinBox *m_top = nullptr;       // topMarginBox
-    QDoubleSpinBox *m_bottom = nullptr;    // bottomMarginBox
-    QDoubleSpinBox *m_left = nullptr;      // leftMarginBox
-    QDoubleSpinBox *m_right = nullptr;     // rightMarginBox
-    QDoubleSpinBox *m_columnGap = nullptr; // columnGapBox
-    QDoubleSpinBox *m_rowGap = nullptr;    // rowGapBox
-    QSpinBox *m_skip = nullptr;            // skipBox
-    AnswerLabel *m_labelSize = nullptr;    // labelSizeText
+    QComboBox *m_preset = nullptr;           // presetChoice
+    QComboBox *m_paper = nullptr;            // paperChoice
+    QSpinBox *m_columns = nullptr;           // columnsBox
+    QSpinBox *m_rows = nullptr;              // rowsBox
+    QDoubleSpinBox *m_labelWidth = nullptr;  // labelWidthBox
+    QDoubleSpinBox *m_labelHeight = nullptr; // labelHeightBox
+    QDoubleSpinBox *m_columnPitch = nullptr; // columnPitchBox
+    QDoubleSpinBox *m_rowPitch = nullptr;    // rowPitchBox
+    QDoubleSpinBox *m_top = nullptr;         // topMarginBox
+    QDoubleSpinBox *m_left = nullptr;        // leftMarginBox
+    QDoubleSpinBox *m_safeMargin = nullptr;  // safeMarginBox
+    QSpinBox *m_skip = nullptr;              // skipBox
+    AnswerLabel *m_spaces = nullptr;         // spacesText: what the figures leave, or why no labels
 
-    LabelPreview *m_preview = nullptr;      // preview
-    QSpinBox *m_previewPage = nullptr;      // previewPageBox
-    AnswerLabel *m_summary = nullptr;       // summaryText
-    QPushButton *m_previewButton = nullptr; // printPreviewButton
-    QPushButton *m_printButton = nullptr;   // printButton
-    QPushButton *m_pdfButton = nullptr;     // pdfButton
-    AnswerLabel *m_status = nullptr;        // labelStatus: how the last print or PDF ended
+    LabelPreview *m_preview = nullptr;        // preview
+    QSpinBox *m_previewPage = nullptr;        // previewPageBox
+    AnswerLabel *m_summary = nullptr;         // summaryText
+    QPushButton *m_previewButton = nullptr;   // printPreviewButton
+    QPushButton *m_printButton = nullptr;     // printButton
+    QPushButton *m_pdfButton = nullptr;       // pdfButton
+    QPushButton *m_alignmentButton = nullptr; // alignmentButton
+    AnswerLabel *m_status = nullptr;          // labelStatus: how the last print or PDF ended
 
     LabelSheet m_sheet;
     QString m_partsListTitle;

@@ -77,30 +77,41 @@ LabelValues partsListLabelValues(std::string_view text) {
 // 1 inch in millimetres, for the sheets measured in inches.
 constexpr double kInchMm = 25.4;
 
-// The A4 sheet of 3 × 8 labels of 70 × 37 mm, without side margins (Avery Zweckform 3474 and
-// its look-alikes); the US Letter sheet of 3 × 10 labels of 2⅝ × 1 inch with ½ inch above and
-// below, 3/16 inch at the sides and ⅛ inch between the columns (Avery 5160).
-const std::array<LabelPreset, 2> kLabelPresets{{
+namespace {
+
+LabelGrid millimetreSheet(Paper paper, int columns, int rows, QSizeF label, QSizeF pitch,
+                          double top, double left) {
+    return {.paper = paper,
+            .columns = columns,
+            .rows = rows,
+            .labelWidthMm = label.width(),
+            .labelHeightMm = label.height(),
+            .columnPitchMm = pitch.width(),
+            .rowPitchMm = pitch.height(),
+            .topMm = top,
+            .leftMm = left};
+}
+LabelGrid inchSheet(int columns, int rows, QSizeF label, QSizeF pitch, double top, double left) {
+    return millimetreSheet(Paper::Letter, columns, rows, label * kInchMm, pitch * kInchMm,
+                           top * kInchMm, left * kInchMm);
+}
+
+} // namespace
+
+// Label size, pitch across and down, top and side margin, as the makers' templates give them.
+const std::array<LabelPreset, 6> kLabelPresets{{
     {"A4, 3 × 8 etiket, 70 × 37 mm (Zweckform 3474)",
-     {.paper = Paper::A4,
-      .columns = 3,
-      .rows = 8,
-      .topMm = 0,
-      .bottomMm = 1,
-      .leftMm = 0,
-      .rightMm = 0,
-      .columnGapMm = 0,
-      .rowGapMm = 0}},
-    {"Letter, 3 × 10 etiket, 66,7 × 25,4 mm (Avery 5160)",
-     {.paper = Paper::Letter,
-      .columns = 3,
-      .rows = 10,
-      .topMm = 0.5 * kInchMm,
-      .bottomMm = 0.5 * kInchMm,
-      .leftMm = 0.1875 * kInchMm,
-      .rightMm = 0.1875 * kInchMm,
-      .columnGapMm = 0.125 * kInchMm,
-      .rowGapMm = 0}},
+     millimetreSheet(Paper::A4, 3, 8, {70, 37}, {70, 37}, 0, 0)},
+    {"A4, 3 × 7 etiket, 63,5 × 38,1 mm (Avery L7160)",
+     millimetreSheet(Paper::A4, 3, 7, {63.5, 38.1}, {66.04, 38.1}, 15.15, 7.21)},
+    {"A4, 3 × 8 etiket, 63,5 × 33,9 mm (Avery L7159)",
+     millimetreSheet(Paper::A4, 3, 8, {63.5, 33.9}, {66.04, 33.9}, 12.9, 7.21)},
+    {"A4, 4 × 10 etiket, 48,5 × 25,4 mm (Zweckform 3657)",
+     millimetreSheet(Paper::A4, 4, 10, {48.5, 25.4}, {48.5, 25.4}, 21.5, 8)},
+    {"Letter, 2 × 10 etiket, 4 × 1 inç (Avery 5161)",
+     inchSheet(2, 10, {4, 1}, {4.1875, 1}, 0.5, 0.15625)},
+    {"Letter, 3 × 10 etiket, 2⅝ × 1 inç (Avery 5160)",
+     inchSheet(3, 10, {2.625, 1}, {2.75, 1}, 0.5, 0.1875)},
 }};
 
 namespace {
@@ -108,15 +119,20 @@ namespace {
 // The smallest label a value, its bands and codes still read on.
 constexpr double kMinLabelWidthMm = 15;
 constexpr double kMinLabelHeightMm = 8;
+// The least of a label left inside the safe margin that a value still reads on, small.
+constexpr double kMinPrintableWidthMm = 10;
+constexpr double kMinPrintableHeightMm = 5;
+// Lengths closer than this are the same: the boxes show a thousandth.
+constexpr double kSameMm = 0.001;
 
 } // namespace
 
 bool operator==(const LabelGrid &a, const LabelGrid &b) {
-    const auto same = [](double x, double y) { return std::abs(x - y) < 0.001; };
+    const auto same = [](double x, double y) { return std::abs(x - y) < kSameMm; };
     return a.paper == b.paper && a.columns == b.columns && a.rows == b.rows &&
-           same(a.topMm, b.topMm) && same(a.bottomMm, b.bottomMm) && same(a.leftMm, b.leftMm) &&
-           same(a.rightMm, b.rightMm) && same(a.columnGapMm, b.columnGapMm) &&
-           same(a.rowGapMm, b.rowGapMm);
+           same(a.labelWidthMm, b.labelWidthMm) && same(a.labelHeightMm, b.labelHeightMm) &&
+           same(a.columnPitchMm, b.columnPitchMm) && same(a.rowPitchMm, b.rowPitchMm) &&
+           same(a.topMm, b.topMm) && same(a.leftMm, b.leftMm);
 }
 
 QSizeF paperSizeMm(Paper paper) {
@@ -124,47 +140,88 @@ QSizeF paperSizeMm(Paper paper) {
         .size(QPageSize::Millimeter);
 }
 
-QSizeF labelSizeMm(const LabelGrid &grid) {
-    if (grid.columns < 1 || grid.rows < 1)
-        return {};
+SheetSpaces sheetSpaces(const LabelGrid &grid) {
     const QSizeF paper = paperSizeMm(grid.paper);
-    const double width =
-        (paper.width() - grid.leftMm - grid.rightMm - (grid.columns - 1) * grid.columnGapMm) /
-        grid.columns;
-    const double height =
-        (paper.height() - grid.topMm - grid.bottomMm - (grid.rows - 1) * grid.rowGapMm) / grid.rows;
-    if (width < kMinLabelWidthMm || height < kMinLabelHeightMm)
-        return {};
-    return {width, height};
+    return {.top = grid.topMm,
+            .bottom = paper.height() - grid.topMm - (grid.rows - 1) * grid.rowPitchMm -
+                      grid.labelHeightMm,
+            .left = grid.leftMm,
+            .right = paper.width() - grid.leftMm - (grid.columns - 1) * grid.columnPitchMm -
+                     grid.labelWidthMm,
+            .columnGap = grid.columnPitchMm - grid.labelWidthMm,
+            .rowGap = grid.rowPitchMm - grid.labelHeightMm};
+}
+
+std::string gridProblem(const LabelGrid &grid) {
+    if (grid.columns < 1 || grid.rows < 1)
+        return "etiket yok";
+    if (grid.labelWidthMm < kMinLabelWidthMm || grid.labelHeightMm < kMinLabelHeightMm)
+        return "etiket değer yazılamayacak kadar küçük";
+    const SheetSpaces spaces = sheetSpaces(grid);
+    if ((grid.columns > 1 && spaces.columnGap < -kSameMm) ||
+        (grid.rows > 1 && spaces.rowGap < -kSameMm))
+        return "etiketler üst üste biniyor: aralık etiketten küçük";
+    if (spaces.right < -kSameMm || spaces.bottom < -kSameMm)
+        return "etiketler sayfaya sığmıyor";
+    return {};
 }
 
 QRectF labelRectMm(const LabelGrid &grid, int cell) {
-    const QSizeF size = labelSizeMm(grid);
-    if (size.isEmpty())
+    if (!gridProblem(grid).empty())
         return {};
     const int row = cell / grid.columns, column = cell % grid.columns;
-    return {grid.leftMm + column * (size.width() + grid.columnGapMm),
-            grid.topMm + row * (size.height() + grid.rowGapMm), size.width(), size.height()};
+    return {grid.leftMm + column * grid.columnPitchMm, grid.topMm + row * grid.rowPitchMm,
+            grid.labelWidthMm, grid.labelHeightMm};
 }
 
 int labelsPerPage(const LabelGrid &grid) {
-    return labelSizeMm(grid).isEmpty() ? 0 : grid.columns * grid.rows;
+    return gridProblem(grid).empty() ? grid.columns * grid.rows : 0;
 }
 
 namespace {
 
-int skippedLabels(const LabelSheet &sheet) {
-    return std::clamp(sheet.skipLabels, 0, std::max(0, labelsPerPage(sheet.grid) - 1));
+QRectF safeArea(const LabelSheet &sheet) {
+    const double m = std::max(0.0, sheet.safeMarginMm);
+    return QRectF(QPointF(0, 0), paperSizeMm(sheet.grid.paper)).adjusted(m, m, -m, -m);
 }
 
 } // namespace
 
+QRectF printableRectMm(const LabelSheet &sheet, int cell) {
+    const QRectF part = labelRectMm(sheet.grid, cell).intersected(safeArea(sheet));
+    if (part.width() < kMinPrintableWidthMm || part.height() < kMinPrintableHeightMm)
+        return {};
+    return part;
+}
+
+namespace {
+
+// The cells of a page that carry a value, in order; on the first page, after those used before.
+std::vector<int> cellsOfPage(const LabelSheet &sheet, bool firstPage) {
+    const int cells = labelsPerPage(sheet.grid);
+    const int used = firstPage ? std::clamp(sheet.skipLabels, 0, std::max(0, cells - 1)) : 0;
+    std::vector<int> out;
+    for (int cell = used; cell < cells; ++cell)
+        if (!printableRectMm(sheet, cell).isEmpty())
+            out.push_back(cell);
+    return out;
+}
+
+} // namespace
+
+int printableLabelsPerPage(const LabelSheet &sheet) {
+    return static_cast<int>(cellsOfPage(sheet, false).size());
+}
+
 int pageCount(const LabelSheet &sheet) {
-    const int perPage = labelsPerPage(sheet.grid);
+    if (sheet.content == SheetContent::Alignment)
+        return 1;
+    const auto perPage = static_cast<long long>(printableLabelsPerPage(sheet));
     if (perPage == 0)
         return 1;
-    const auto labels = static_cast<long long>(sheet.values.size()) + skippedLabels(sheet);
-    return std::max(1, static_cast<int>((labels + perPage - 1) / perPage));
+    const auto onFirst = static_cast<long long>(cellsOfPage(sheet, true).size());
+    const auto rest = std::max(0LL, static_cast<long long>(sheet.values.size()) - onFirst);
+    return 1 + static_cast<int>((rest + perPage - 1) / perPage);
 }
 
 // ---- Painting ----
@@ -311,21 +368,64 @@ void paintLabel(QPainter &painter, const QRectF &labelMm, const codes::Decimal &
 
 } // namespace
 
+namespace {
+
+// Outlines of the labels and a millimetre ruler along the top and the left, all inside the safe
+// margin: held against a sheet of labels, the printout shows how far the printer is off.
+void paintAlignmentPage(QPainter &painter, const LabelSheet &sheet) {
+    const QRectF safe = safeArea(sheet);
+    painter.setClipRect(inUnits(safe));
+    painter.setPen(QPen(Qt::black, 0.2 * kUnitsPerMm));
+    painter.setBrush(Qt::NoBrush);
+    for (int cell = 0; cell < labelsPerPage(sheet.grid); ++cell)
+        painter.drawRect(inUnits(labelRectMm(sheet.grid, cell)));
+    // The ruler counts from the paper's edge, where the label maker's figures count from.
+    painter.setPen(QPen(Qt::black, 0.15 * kUnitsPerMm));
+    painter.setFont(labelFont(2.2 * kUnitsPerMm));
+    const auto tick = [](int mm) { return mm % 10 == 0 ? 4.0 : mm % 5 == 0 ? 2.5 : 1.5; };
+    const auto label = [&](QPointF at, int mm) {
+        painter.drawText(QRectF(at * kUnitsPerMm, QSizeF(8, 3) * kUnitsPerMm),
+                         Qt::AlignLeft | Qt::AlignTop, QString::number(mm));
+    };
+    for (int mm = static_cast<int>(std::ceil(safe.left())); mm <= safe.right(); ++mm) {
+        painter.drawLine(QPointF(mm, safe.top()) * kUnitsPerMm,
+                         QPointF(mm, safe.top() + tick(mm)) * kUnitsPerMm);
+        if (mm % 10 == 0 && mm + 5 <= safe.right())
+            label({mm + 0.5, safe.top() + 1.5}, mm);
+    }
+    for (int mm = static_cast<int>(std::ceil(safe.top())); mm <= safe.bottom(); ++mm) {
+        painter.drawLine(QPointF(safe.left(), mm) * kUnitsPerMm,
+                         QPointF(safe.left() + tick(mm), mm) * kUnitsPerMm);
+        if (mm % 10 == 0 && mm + 3.5 <= safe.bottom())
+            label({safe.left() + 1.5, mm + 0.3}, mm);
+    }
+}
+
+} // namespace
+
 void paintLabelPage(QPainter &painter, const LabelSheet &sheet, int page) {
-    const int perPage = labelsPerPage(sheet.grid);
-    if (perPage == 0)
+    if (labelsPerPage(sheet.grid) == 0)
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(1 / kUnitsPerMm, 1 / kUnitsPerMm);
-    const long long first = static_cast<long long>(page) * perPage - skippedLabels(sheet);
-    for (int cell = 0; cell < perPage; ++cell) {
-        const long long index = first + cell;
-        if (index < 0 || index >= static_cast<long long>(sheet.values.size()))
-            continue;
-        paintLabel(painter, labelRectMm(sheet.grid, cell),
-                   sheet.values[static_cast<std::size_t>(index)]);
+    if (sheet.content == SheetContent::Alignment) {
+        paintAlignmentPage(painter, sheet);
+    } else {
+        const std::vector<int> firstCells = cellsOfPage(sheet, true);
+        const std::vector<int> cells = page == 0 ? firstCells : cellsOfPage(sheet, false);
+        const long long first =
+            page == 0 ? 0
+                      : static_cast<long long>(firstCells.size()) +
+                            static_cast<long long>(page - 1) * static_cast<long long>(cells.size());
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            const long long index = first + static_cast<long long>(i);
+            if (index >= static_cast<long long>(sheet.values.size()))
+                break;
+            paintLabel(painter, printableRectMm(sheet, cells[i]),
+                       sheet.values[static_cast<std::size_t>(index)]);
+        }
     }
     painter.restore();
 }

@@ -48,44 +48,67 @@ LabelValues partsListLabelValues(std::string_view text);
 
 enum class Paper { A4, Letter };
 
-// The labels lie in rows and columns inside the page's margins, with gaps between them; their
-// size is what is left.
+// A sheet as label makers publish it: the labels' size, the pitch from one label's edge to the
+// next one's across and down, and where the first label starts from the paper's top left corner.
 struct LabelGrid {
     Paper paper = Paper::A4;
     int columns = 3;
     int rows = 8;
+    double labelWidthMm = 70;
+    double labelHeightMm = 37;
+    double columnPitchMm = 70;
+    double rowPitchMm = 37;
     double topMm = 0;
-    double bottomMm = 0;
     double leftMm = 0;
-    double rightMm = 0;
-    double columnGapMm = 0;
-    double rowGapMm = 0;
 
     // The same sheet: lengths that agree to a thousandth of a millimetre, finer than any box
     // shows them.
     friend bool operator==(const LabelGrid &a, const LabelGrid &b);
 };
 
+// What the maker's figures leave around and between the labels.
+struct SheetSpaces {
+    double top, bottom, left, right, columnGap, rowGap;
+};
+SheetSpaces sheetSpaces(const LabelGrid &grid);
+
 struct LabelPreset {
     const char *name; // as the page lists it
     LabelGrid grid;
 };
-// Two sheets sold everywhere, by their makers' geometry.
-extern const std::array<LabelPreset, 2> kLabelPresets;
+// Sheets sold everywhere, by their makers' figures.
+extern const std::array<LabelPreset, 6> kLabelPresets;
 
 QSizeF paperSizeMm(Paper paper);
-// A label's size; empty when the grid leaves no room for a label a value fits on.
-QSizeF labelSizeMm(const LabelGrid &grid);
+// Why the grid gives no labels ("" when it does): labels overlapping, off the paper, or too small
+// for a value to read on.
+std::string gridProblem(const LabelGrid &grid);
 // The place of the label `cell` (counted along the rows from the top left) on its page.
 QRectF labelRectMm(const LabelGrid &grid, int cell);
+
+// Most printers leave a few millimetres at the paper's edges unprinted.
+constexpr double kDefaultSafeMarginMm = 4;
+
+// What a sheet's pages hold: the labels, or only their outlines and a ruler, to hold a printout
+// against a sheet of labels before printing on one.
+enum class SheetContent { Labels, Alignment };
 
 struct LabelSheet {
     std::vector<codes::Decimal> values;
     LabelGrid grid;
     int skipLabels = 0; // labels already used on the first sheet, left blank
+    double safeMarginMm = kDefaultSafeMarginMm; // nothing is printed closer to the paper's edge
+    SheetContent content = SheetContent::Labels;
 };
 
+// The part of a label that may be printed on: inside the safe margin, so that a label crossing it
+// gets its contents inset (and smaller, where the label is small), never cut. Empty when too
+// little of the label is left for a value to read on.
+QRectF printableRectMm(const LabelSheet &sheet, int cell);
+// The labels of a page: 0 when the grid gives none.
 int labelsPerPage(const LabelGrid &grid);
+// The labels a page can carry: those with room inside the safe margin.
+int printableLabelsPerPage(const LabelSheet &sheet);
 // At least one, so that an empty sheet still previews.
 int pageCount(const LabelSheet &sheet);
 

@@ -86,12 +86,13 @@ LABELS = [
         ("combo box", "Standart seri"), ("combo box", "E12"), ("combo box", "10 Ω"),
         ("combo box", "1 MΩ"), ("combo box", "A4, 3 × 8 etiket, 70 × 37 mm (Zweckform 3474)"),
         ("combo box", "A4"), ("spin button", "Sütun"), ("spin button", "Satır"),
-        ("spin button", "Üst kenar boşluğu (mm)"), ("spin button", "Alt kenar boşluğu (mm)"),
-        ("spin button", "Sol kenar boşluğu (mm)"), ("spin button", "Sağ kenar boşluğu (mm)"),
-        ("spin button", "Sütun arası (mm)"), ("spin button", "Satır arası (mm)"),
+        ("spin button", "Etiket eni (mm)"), ("spin button", "Etiket boyu (mm)"),
+        ("spin button", "Yatay adım (mm)"), ("spin button", "Dikey adım (mm)"),
+        ("spin button", "Üst kenar boşluğu (mm)"), ("spin button", "Sol kenar boşluğu (mm)"),
+        ("spin button", "Yazıcı kenar payı (mm)"),
         ("spin button", "Kullanılmış etiket"), ("spin button", "Önizlenen sayfa"),
         ("push button", "Baskı önizleme"), ("push button", "Yazdır"),
-        ("push button", "PDF olarak kaydet")]),
+        ("push button", "PDF olarak kaydet"), ("push button", "Hizalama sayfası")]),
     # A step of the drop-down list, one line with the answer it brings. E24 from 10 Ω to 1 MΩ:
     # 24 values in each of five decades and 1 MΩ, three by eight a page.
     step("Tab Tab Down", focus_on("combo box", "E24"), heard_once("E24, 121 etiket, 6 sayfa")),

@@ -120,7 +120,15 @@ void ResistorPage::refreshResults() {
     for (int b = 0; b < bandCount(); ++b)
         if (!m_labels[b]->text().isEmpty())
             colours.push_back(m_labels[b]->text().toStdString());
-    tellReading(qs(codes::spokenWithColours(colours, reading)));
+    QString said = qs(codes::spokenWithColours(colours, reading));
+    // A typed value the bands cannot carry is shown as the nearest they can, unchanged on
+    // screen: the reader is told that it is not the value typed ("4750: 4 bantla …").
+    QString typed = m_finderEdit->text();
+    while (typed.size() > 1 && typed.startsWith(QLatin1Char('0')))
+        typed.remove(0, 1);
+    if (complete && typed != m_results[codes::Ohm]->text())
+        said = QStringLiteral("%1: %2 bantla ").arg(m_finderEdit->text()).arg(bandCount()) + said;
+    tellReading(said);
 }
 
 void ResistorPage::ShowResistance(const QString &digitText, const QString &multiplierText) {

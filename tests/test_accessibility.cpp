@@ -131,7 +131,9 @@ private slots:
         }
         QVERIFY(settle->isActive());
         QCOMPARE(settle->interval(), widgets::Announcements::kSettleMs);
-        QTRY_COMPARE(announced(&m->window()), QStringList{"Sarı, Mor, Kırmızı: 4,7 kΩ"});
+        // Four bands cannot carry 4750: what they show is told as not the value typed.
+        QTRY_COMPARE(announced(&m->window()),
+                     QStringList{"4750: 4 bantla Sarı, Mor, Kırmızı: 4,7 kΩ"});
         m->tick(); // nothing new: nothing told again
         QVERIFY(!settle->isActive());
         m->click("bsSkinButton1");

@@ -62,7 +62,9 @@ FOUR_BAND = [
 # column's Tab stop is then its found colour.
 FINDER = [
     step("Tab Tab Tab Tab Tab", focus_on("text", "Değeri :")),
-    step("type:4750", heard_once("Sarı, Mor, Kırmızı: 4,7 kΩ")),
+    # Four bands cannot carry 4750; the window shows 4,7 kΩ as it always has, and the reader
+    # hears that it is not the value typed.
+    step("type:4750", heard_once("4750: 4 bantla Sarı, Mor, Kırmızı: 4,7 kΩ")),
     step("shift+Tab", focus_on(RADIO, "4. bant: Kahverengi", checked=False)),
     step("shift+Tab", focus_on(RADIO, "3. bant: Kırmızı", checked=True)),
     step("shift+Tab", focus_on(RADIO, "2. bant: Mor", checked=True)),

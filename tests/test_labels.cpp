@@ -544,9 +544,12 @@ private slots:
         QCOMPARE(only<QLabel>(&page, "unreadText")->text(),
                  unread.isEmpty() ? QString() : QString("Okunamayan: ") + unread);
         QCOMPARE(only<QLabel>(&page, "unreadText")->isHidden(), unread.isEmpty());
+        // What cannot be labelled is said with the summary, first.
         if (source != 0) {
             QVERIFY(!answers.isEmpty());
-            QCOMPARE(answers.last().first().toString(), summary);
+            QCOMPARE(answers.last().first().toString(),
+                     unread.isEmpty() ? summary
+                                      : QString("Okunamayan: ") + unread + "; " + summary);
         }
     }
 

@@ -5,6 +5,7 @@
 // headers have brought it in first.
 #include <QtGlobal>
 
+#include "toolbox/codes_page.h"
 #include "toolbox/combination_model.h"
 #include "toolbox/combinations_page.h"
 #include "toolbox/divider_model.h"
@@ -106,6 +107,10 @@ class TestToolbox : public QObject {
         return *m_window;
     }
     template <class T = QWidget> T *get(const char *name) { return only<T>(m_window.get(), name); }
+    // Kodlar's readings, one a line.
+    QString readingsShown() {
+        return get<toolbox::CodesPage>("codesPage")->readings().join(QLatin1Char('\n'));
+    }
 
 private slots:
     void initTestCase() {
@@ -246,8 +251,7 @@ private slots:
         auto *choice = get<QComboBox>("kindChoice");
         choice->setCurrentIndex(choice->findText(kind));
         type(get<QLineEdit>("markingEdit"), marking);
-        QCOMPARE(get<QLabel>("readingsText")->text().section(QLatin1Char('\n'), 0, 0),
-                 firstReading);
+        QCOMPARE(readingsShown().section(QLatin1Char('\n'), 0, 0), firstReading);
         const QStringList shown{
             get<QLabel>("threeDigitText")->text(), get<QLabel>("fourDigitText")->text(),
             get<QLabel>("eia96Text")->text(), get<QLabel>("capacitorCodeText")->text()};
@@ -262,7 +266,7 @@ private slots:
     void voltageCodeAmongReadings() {
         open();
         type(get<QLineEdit>("markingEdit"), QStringLiteral("2A"));
-        const QStringList lines = get<QLabel>("readingsText")->text().split(QLatin1Char('\n'));
+        const QStringList lines = readingsShown().split(QLatin1Char('\n'));
         QVERIFY2(lines.first().startsWith(QString::fromUtf8("Direnç (değer): 2 Ω")),
                  qPrintable(lines.first()));
         QVERIFY2(lines.contains(QString::fromUtf8("Kondansatör, gerilim kodu: 100 V")),
@@ -288,19 +292,19 @@ private slots:
     void dielectricAfterValue() {
         open();
         type(get<QLineEdit>("markingEdit"), QStringLiteral("100n X7R"));
-        const QStringList lines = get<QLabel>("readingsText")->text().split(QLatin1Char('\n'));
+        const QStringList lines = readingsShown().split(QLatin1Char('\n'));
         QVERIFY2(lines.first().startsWith(QString::fromUtf8("Kondansatör")), qPrintable(lines[0]));
         QVERIFY2(lines.last().endsWith(QString::fromUtf8("; 100 nF: 85 nF ile 115 nF arası")),
                  qPrintable(lines.last()));
         QCOMPARE(get<QLabel>("capacitorCodeText")->text(), "104");
         get<QLineEdit>("markingEdit")->setText(QStringLiteral("NP0"));
-        QCOMPARE(get<QLabel>("readingsText")->text(),
+        QCOMPARE(readingsShown(),
                  QString::fromUtf8("Dielektrik C0G: sınıf 1 seramik; sıcaklık katsayısı 0 ± 30 "
                                    "ppm/K"));
         // A word that is both a printed value and a coefficient: the value, then the dielectric.
         get<QLineEdit>("markingEdit")->setText(QStringLiteral("n47"));
         QCOMPARE(
-            get<QLabel>("readingsText")->text().split(QLatin1Char('\n')).last(),
+            readingsShown().split(QLatin1Char('\n')).last(),
             QString::fromUtf8("Dielektrik N47: sınıf 1 seramik; sıcaklık katsayısı -47 ppm/K"));
     }
 
@@ -331,7 +335,7 @@ private slots:
         const QString expected = QString::fromUtf8(
             "Direnç (değer): 16,834 kΩ · standart serilerde yok; en yakın E24: 16 kΩ (%-4,95) ya "
             "da 18 kΩ (%+6,93); E96: 16,5 kΩ (%-1,98) ya da 16,9 kΩ (%+0,39)");
-        QCOMPARE(get<QLabel>("readingsText")->text(), expected);
+        QCOMPARE(readingsShown(), expected);
         QTRY_COMPARE_WITH_TIMEOUT(said.count(), 1, 2000);
         QCOMPARE(said.at(0).at(0).toString(), expected);
     }
@@ -609,7 +613,33 @@ private slots:
         QCOMPARE(get<QLabel>("combinationStatus")->text(), QString::fromUtf8("Arama durduruldu."));
         QCOMPARE(page->model()->rowCount(), 0);
         QVERIFY(get<QProgressBar>("searchProgress")->isHidden());
-        QVERIFY(get<QPushButton>("cancelButton")->isHidden());
+        QVERIFY(!get<QPushButton>("cancelButton")->isEnabled());
+    }
+
+    // An answer is never told once the inputs have changed: a slow search started after it
+    // drops it, though it was not yet told, and Durdur can stop the new one from its start.
+    void olderAnswerNeverTold() {
+        auto &window = open();
+        auto *page = get<toolbox::CombinationsPage>("combinationsPage");
+        get<QTabWidget>("pages")->setCurrentWidget(page);
+        QSignalSpy said(&window, &toolbox::ToolsWindow::announced);
+        QTest::keyClicks(get<QLineEdit>("targetEdit"), "12345");
+        QTRY_VERIFY(!page->searching());
+        QVERIFY(said.isEmpty()); // still settling
+        get<QSpinBox>("partsSpin")->setValue(4);
+        auto *choice = get<QComboBox>("combinationSeries");
+        choice->setCurrentIndex(choice->findText("E192"));
+        QVERIFY(page->searching());
+        QVERIFY(get<QPushButton>("cancelButton")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->searching(), 20000);
+        QTRY_VERIFY(settled(&window));
+        QVERIFY(!said.isEmpty());
+        for (const QList<QVariant> &told : said)
+            QVERIFY2(!told.first().toString().startsWith("E24"),
+                     qPrintable(told.first().toString()));
+        QVERIFY2(said.last().first().toString().startsWith(
+                     QString::fromUtf8("E192, ± %0,5, en çok 4 direnç: 10 birleşim")),
+                 qPrintable(said.last().first().toString()));
     }
 
     // A new keystroke during a search stops it and answers for the new text only.
@@ -631,7 +661,7 @@ private slots:
             QVERIFY(std::abs(c.ohms - 12345) < 1);
     }
 
-    // The model alone: its columns, and a drawing that is read as its arrangement.
+    // The model alone: its columns, and what a reader hears of a row.
     void combinationModel() {
         const auto target = *codes::readDesignerValue("9k", codes::PartKind::Resistor);
         toolbox::CombinationModel model;
@@ -646,8 +676,11 @@ private slots:
         const QModelIndex drawing = model.index(0, toolbox::CombinationModel::Drawing);
         const auto picture = drawing.data(Qt::DecorationRole).value<QPixmap>();
         QVERIFY(!picture.isNull());
-        QCOMPARE(drawing.data(Qt::AccessibleTextRole),
-                 model.index(0, toolbox::CombinationModel::Expression).data());
+        // A row read whole says the arrangement once, each cell with its column's caption.
+        QVERIFY(drawing.data(Qt::AccessibleTextRole).toString().isEmpty());
+        QCOMPARE(model.index(0, toolbox::CombinationModel::Expression).data(Qt::AccessibleTextRole),
+                 QString::fromUtf8("Birleşim ") +
+                     model.index(0, toolbox::CombinationModel::Expression).data().toString());
         // A parallel pair is drawn taller than one part and narrower than two in series.
         codes::Network part{codes::Network::Part, target, {}};
         codes::Network pair{codes::Network::Parallel, {}, {part, part}};

@@ -35,10 +35,10 @@ CodesPage::CodesPage(QWidget *parent) : ToolPage(parent) {
     addFormRow(input, QString::fromUtf8("&Parça türü:"), m_kind);
     layout->addLayout(input);
 
+    // One line a reading, so that a reader walking the answers hears them one by one.
     auto *readingsBox = new QGroupBox(QString::fromUtf8("Okumalar"), this);
-    auto *readingsLayout = new QVBoxLayout(readingsBox);
-    m_readings = new AnswerLabel("readingsText", QString::fromUtf8("Okumalar"), readingsBox);
-    readingsLayout->addWidget(m_readings);
+    m_readings = new QVBoxLayout(readingsBox);
+    m_readings->setObjectName(QStringLiteral("readingsText"));
     layout->addWidget(readingsBox);
 
     auto *codesBox = new QGroupBox(QString::fromUtf8("Öbür yönde kodlar (ilk okuma)"), this);
@@ -87,7 +87,7 @@ void CodesPage::showReadings() {
     QStringList lines;
     for (const std::string &line : answer.lines)
         lines << qs(line);
-    m_readings->setAnswer(lines.join(QLatin1Char('\n')));
+    showLines(lines);
     m_threeDigit->setAnswer(qs(answer.threeDigit));
     m_fourDigit->setAnswer(qs(answer.fourDigit));
     m_eia96->setAnswer(qs(answer.eia96));
@@ -99,6 +99,27 @@ void CodesPage::showReadings() {
     m_fiveBands->setBands(answer.fiveBands);
     m_fiveNames->setAnswer(qs(answer.fiveNames));
     emit answerChanged(qs(answer.spoken));
+}
+
+void CodesPage::showLines(const QStringList &lines) {
+    auto *box = m_readings->parentWidget();
+    for (qsizetype i = m_readings->count(); i < lines.size(); ++i) {
+        auto *line = new AnswerLabel("readingLine", QString::fromUtf8("%1. okuma").arg(i + 1), box);
+        m_readings->addWidget(line);
+    }
+    for (int i = 0; i < m_readings->count(); ++i) {
+        auto *line = static_cast<AnswerLabel *>(m_readings->itemAt(i)->widget());
+        line->setAnswer(i < lines.size() ? lines[i] : QString());
+        line->setHidden(i >= lines.size());
+    }
+}
+
+QStringList CodesPage::readings() const {
+    QStringList lines;
+    for (int i = 0; i < m_readings->count(); ++i)
+        if (const QWidget *line = m_readings->itemAt(i)->widget(); !line->isHidden())
+            lines << static_cast<const QLabel *>(line)->text();
+    return lines;
 }
 
 void CodesPage::saveInputs(QSettings &settings) const {

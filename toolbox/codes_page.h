@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLineEdit;
+class QVBoxLayout;
 
 namespace widgets {
 class BandStrip;
@@ -25,11 +26,15 @@ public:
 
     // Reads the box again and shows the answer; what every keystroke does.
     void showReadings();
+    // The readings on display, one a line.
+    QStringList readings() const;
 
 private:
+    void showLines(const QStringList &lines);
+
     QLineEdit *m_marking = nullptr;            // markingEdit
     QComboBox *m_kind = nullptr;               // kindChoice
-    AnswerLabel *m_readings = nullptr;         // readingsText
+    QVBoxLayout *m_readings = nullptr;         // readingsText: a line a reading
     AnswerLabel *m_threeDigit = nullptr;       // threeDigitText
     AnswerLabel *m_fourDigit = nullptr;        // fourDigitText
     AnswerLabel *m_eia96 = nullptr;            // eia96Text

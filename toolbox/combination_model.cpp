@@ -49,10 +49,10 @@ QVariant CombinationModel::data(const QModelIndex &index, int role) const {
         return m_drawings[row];
     if (role == Qt::TextAlignmentRole && index.column() != Expression)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    // A screen reader hears the drawing as the arrangement it draws.
-    if (role == Qt::AccessibleTextRole && index.column() == Drawing)
-        return qs(c.expression);
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+    // The drawing draws the arrangement its row already says: a reader hears it once.
+    if (role == Qt::AccessibleTextRole)
+        return spokenCell(index);
+    if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
     case Rank:

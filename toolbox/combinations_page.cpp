@@ -34,6 +34,8 @@ constexpr int kShown = 10;
 // Longer than this and a search shows its progress.
 constexpr int kBlinkMs = 100;
 constexpr int kProgressSteps = 1000;
+// A long search tells its progress no more often than this.
+constexpr int kProgressToldMs = 3000;
 
 } // namespace
 
@@ -65,9 +67,11 @@ CombinationsPage::CombinationsPage(QWidget *parent) : ToolPage(parent) {
     name(m_progress, "searchProgress", QString::fromUtf8("Arama"));
     m_progress->setRange(0, kProgressSteps);
     m_progress->setVisible(false);
+    // Always in its place, usable from a search's start: Tab reaches it before a short search
+    // is over, and nothing moves under the mouse.
     m_cancel = new QPushButton(QString::fromUtf8("D&urdur"), this);
     name(m_cancel, "cancelButton", QString::fromUtf8("Aramayı durdur"));
-    m_cancel->setVisible(false);
+    m_cancel->setEnabled(false);
     progressRow->addWidget(m_progress, 1);
     progressRow->addWidget(m_cancel);
     layout->addLayout(progressRow);
@@ -80,6 +84,7 @@ CombinationsPage::CombinationsPage(QWidget *parent) : ToolPage(parent) {
     m_table->setModel(m_model);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setTabKeyNavigation(false);
+    enterOnFirstRow(m_table);
     m_table->verticalHeader()->setVisible(false);
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -92,10 +97,16 @@ CombinationsPage::CombinationsPage(QWidget *parent) : ToolPage(parent) {
     m_slow->setInterval(kBlinkMs);
     connect(m_slow, &QTimer::timeout, this, [this] {
         m_progress->setVisible(true);
-        m_cancel->setVisible(true);
+        emit answerChanged(m_status->text());
     });
     connect(m_watcher, &QFutureWatcherBase::progressValueChanged, m_progress,
             &QProgressBar::setValue);
+    connect(m_watcher, &QFutureWatcherBase::progressValueChanged, this, [this](int value) {
+        if (!m_busy || m_clock.elapsed() < m_progressDueMs)
+            return;
+        m_progressDueMs = m_clock.elapsed() + kProgressToldMs;
+        emit saidNow(QString::fromUtf8("yüzde %1").arg(value * 100 / kProgressSteps));
+    });
     connect(m_watcher, &QFutureWatcherBase::finished, this, &CombinationsPage::finished);
     connect(m_cancel, &QPushButton::clicked, this, &CombinationsPage::cancel);
     // Escape stops a search from anywhere on the page, and does nothing else here.
@@ -168,8 +179,14 @@ void CombinationsPage::start(codes::CombinationRequest request) {
     m_busy = true;
     m_searchedTarget = std::make_unique<codes::Decimal>(request.target);
     m_escape->setEnabled(true);
+    m_cancel->setEnabled(true);
     m_status->setAnswer(QString::fromUtf8("Aranıyor…"));
+    // The answer of the inputs before is not news any more, even if it was not yet told; a search
+    // that outlasts a blink says it is searching.
+    emit answerChanged({});
     m_progress->setValue(0);
+    m_clock.start();
+    m_progressDueMs = kProgressToldMs;
     m_slow->start();
     m_watcher->setFuture(QtConcurrent::run(
         [](QPromise<std::vector<codes::Combination>> &promise, codes::CombinationRequest r) {
@@ -203,7 +220,9 @@ void CombinationsPage::finished() {
     m_escape->setEnabled(false);
     m_slow->stop();
     m_progress->setVisible(false);
-    m_cancel->setVisible(false);
+    if (m_cancel->hasFocus())
+        m_target->setFocus(Qt::OtherFocusReason);
+    m_cancel->setEnabled(false);
     if (m_watcher->isCanceled() || m_watcher->future().resultCount() == 0) {
         // A search stopped because the inputs no longer make one leaves their message shown.
         if (m_replaced)

@@ -7,6 +7,7 @@
 #include "page_parts.h"
 #include "tool_page.h"
 
+#include <QElapsedTimer>
 #include <memory>
 #include <vector>
 
@@ -61,7 +62,9 @@ private:
     AnswerLabel *m_status = nullptr;    // combinationStatus
     QTableView *m_table = nullptr;      // combinationTable
     CombinationModel *m_model = nullptr;
-    QTimer *m_slow = nullptr; // shows the progress once a search outlasts a blink
+    QTimer *m_slow = nullptr;   // shows the progress once a search outlasts a blink
+    QElapsedTimer m_clock;      // since the search under way started
+    qint64 m_progressDueMs = 0; // when its progress is next told
 
     // Held by pointer, the solver's types stay out of this header: moc 6.4 cannot parse
     // libstdc++'s <concepts>, which they bring in.

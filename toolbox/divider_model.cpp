@@ -65,7 +65,9 @@ QVariant DividerModel::data(const QModelIndex &index, int role) const {
         return {};
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
+    if (role == Qt::AccessibleTextRole)
+        return spokenCell(index);
+    if (role != Qt::DisplayRole)
         return {};
     const codes::Divider &d = m_results[static_cast<std::size_t>(index.row())];
     switch (index.column()) {

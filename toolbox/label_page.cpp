@@ -506,13 +506,19 @@ void LabelPage::showSheet() {
     m_preview->setPage(&m_sheet, m_previewPage->value() - 1);
     m_printable = printable > 0 && !m_sheet.values.empty();
     enableOutput();
-    emit answerChanged(printable == 0 ? spacesText : summary);
+    // What cannot be labelled is said first: it is what the typing just got wrong.
+    const QString answer = printable == 0 ? spacesText : summary;
+    emit answerChanged(unreadText.isEmpty() ? answer : unreadText + QStringLiteral("; ") + answer);
 }
 
 void LabelPage::enableOutput() {
+    // The button that started a job keeps the focus through it (a second press does nothing):
+    // disabled, it would hand the focus on to the tab row, where the next keys would land.
+    const QWidget *focused = window()->focusWidget();
     for (QPushButton *b : {m_previewButton, m_printButton, m_pdfButton})
-        b->setEnabled(m_printable && !m_job);
-    m_alignmentButton->setEnabled(labelsPerPage(m_sheet.grid) > 0 && !m_job);
+        b->setEnabled(m_printable && (!m_job || b == focused));
+    m_alignmentButton->setEnabled(labelsPerPage(m_sheet.grid) > 0 &&
+                                  (!m_job || m_alignmentButton == focused));
 }
 
 void LabelPage::setPartsList(const QString &title, std::string_view listText, ListUse use) {

@@ -3,12 +3,16 @@
 
 #include "codes/number_text.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QEvent>
 #include <QFormLayout>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QTableView>
+#include <QTimer>
 
 namespace toolbox {
 
@@ -75,6 +79,63 @@ QVariant headerCell(std::span<const char *const> headers, int section, Qt::Orien
         return {};
     return QString::fromUtf8(headers[static_cast<std::size_t>(section)]);
 }
+
+QVariant spokenCell(const QModelIndex &index) {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+        return {};
+    const QString caption =
+        index.model()->headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+    return caption.isEmpty() ? text : caption + QLatin1Char(' ') + text;
+}
+
+namespace {
+
+// Makes the first row current as the focus enters a table without one, and tells the current
+// cell then. Only then: Qt tells a screen reader of a table's new current row as of a new
+// focus even while the focus is elsewhere, and the reader would leave the box being typed in.
+class FirstRow final : public QObject {
+public:
+    explicit FirstRow(QTableView *table) : QObject(table), m_table(table) {
+        table->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        // Qt would make the first row current without telling it, so that the first Down
+        // went to the second.
+        QAbstractItemModel *model = m_table->model();
+        if (!m_table->currentIndex().isValid() && model->rowCount() > 0)
+            m_table->selectionModel()->setCurrentIndex(model->index(0, 0),
+                                                       QItemSelectionModel::NoUpdate);
+        // Qt tells the table itself as focused after its cell: the cell is told again after it.
+        QTimer::singleShot(0, this, &FirstRow::tellCurrent);
+        return false;
+    }
+
+private:
+    void tellCurrent() {
+        const QModelIndex current = m_table->currentIndex();
+        if (!m_table->hasFocus() || !current.isValid() || !QAccessible::isActive())
+            return;
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(m_table);
+        QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+        QAccessibleInterface *cell =
+            cells ? cells->cellAt(current.row(), current.column()) : nullptr;
+        if (!cell)
+            return;
+        QAccessibleEvent focus(m_table, QAccessible::Focus);
+        focus.setChild(table->indexOfChild(cell));
+        QAccessible::updateAccessibility(&focus);
+    }
+
+    QTableView *m_table;
+};
+
+} // namespace
+
+void enterOnFirstRow(QTableView *table) { new FirstRow(table); }
 
 QString deviationCell(bool exact, double percent) {
     return exact ? QStringLiteral("tam")

@@ -11,6 +11,7 @@
 
 class QFormLayout;
 class QLineEdit;
+class QTableView;
 class QWidget;
 
 namespace toolbox {
@@ -44,6 +45,15 @@ void addClearButton(QLineEdit *edit);
 // A results table's column caption: the header's text for a horizontal display role, else none.
 QVariant headerCell(std::span<const char *const> headers, int section, Qt::Orientation orientation,
                     int role);
+// What a screen reader says of a table cell: its column's caption and its text ("R1 24 kΩ"), so
+// that a row read whole says which value is which; nothing for a cell without text (a drawing).
+QVariant spokenCell(const QModelIndex &index);
+
+// A results table that the focus enters on its first row (current, none selected) when no row
+// is current, and whose current row a reader hears on entering, so that the first Down goes to
+// the second.
+void enterOnFirstRow(QTableView *table);
+
 // A deviation as the tables show it: "tam", or "%+0,162" / "%-0,0647".
 QString deviationCell(bool exact, double percent);
 

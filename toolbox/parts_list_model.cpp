@@ -82,8 +82,9 @@ QVariant PartsListModel::data(const QModelIndex &index, int role) const {
         if (index.column() == State)
             return QApplication::style()->standardIcon(look.icon);
         return {};
-    case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
+        return spokenCell(index);
+    case Qt::DisplayRole:
         break;
     default:
         return {};

@@ -63,6 +63,7 @@ PartsListPage::PartsListPage(QWidget *parent) : ToolPage(parent) {
     m_table->setModel(m_filter);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setTabKeyNavigation(false);
+    enterOnFirstRow(m_table);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->setVisible(false);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -21,6 +21,8 @@ public:
 signals:
     // The page's answer changed; text is what a screen reader says of it (empty: nothing).
     void answerChanged(const QString &text);
+    // Tells a screen reader text at once, such as the progress of a long job.
+    void saidNow(const QString &text);
 };
 
 } // namespace toolbox

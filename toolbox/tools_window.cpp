@@ -8,6 +8,7 @@
 #include "parts_list_page.h"
 #include "tool_page.h"
 #include "widgets/accessibility.h"
+#include "widgets/dialog_focus.h"
 #include "widgets/look.h"
 #include "widgets/page_keys.h"
 #include "widgets/pictures.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -33,6 +35,26 @@ const char *const kLastPageKey = "window/lastPage";
 const char *const kGeometryKey = "window/geometry";
 
 QString utf8(const char *text) { return QString::fromUtf8(text); }
+
+// The page's first control the Tab key reaches, in the page's own order.
+QWidget *firstInput(QWidget *page) {
+    for (QWidget *w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+            w->isEnabled() && w->isVisibleTo(page) && !w->focusProxy())
+            return w;
+    return nullptr;
+}
+
+// The page's answers, which a reader walks with F6: every line of text on display that can be
+// selected (the captions and hints beside the inputs cannot).
+QList<QWidget *> answersOf(const QWidget *page) {
+    QList<QWidget *> out;
+    for (QLabel *label : page->findChildren<QLabel *>())
+        if ((label->textInteractionFlags() & Qt::TextSelectableByKeyboard) &&
+            label->isVisibleTo(page) && !label->text().isEmpty())
+            out << label;
+    return out;
+}
 
 } // namespace
 
@@ -83,6 +105,10 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
     // What the page left was about to say is no longer what the user is looking at.
     connect(m_pages, &QTabWidget::currentChanged, m_announcements,
             [this] { m_announcements->forget({}); });
+    widgets::regainFocusAfterDialogs(this);
+    // F6 takes the focus to the answers of the page on display, as in the main window, and back.
+    new widgets::ResultsWalk(this, QKeySequence(Qt::Key_F6),
+                             [this] { return answersOf(m_pages->currentWidget()); });
     widgets::addPageKeys(this, [this](int step) {
         const int count = m_pages->count();
         m_pages->setCurrentIndex((m_pages->currentIndex() + step + count) % count);
@@ -114,6 +140,15 @@ ToolsWindow::ToolsWindow(QWidget *parent) : QMainWindow(parent) {
         resize(900, 620);
     // The settings are written on every change of page too, so a crash keeps the last one.
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { saveSettings(); });
+    // Typing starts in the page, at start and after every page switch: the first keys are never
+    // lost on the tab row. A click on a tab leaves the focus in the pages; only Tab reaches the
+    // row, where the arrow keys walk the pages and the focus stays.
+    m_pages->tabBar()->setFocusPolicy(Qt::TabFocus);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        if (!m_pages->tabBar()->hasFocus())
+            focusFirstInput();
+    });
+    focusFirstInput();
     qApp->installEventFilter(this);
 }
 
@@ -142,6 +177,15 @@ void ToolsWindow::addPage(ToolPage *page, const QString &title) {
         else
             m_announcements->forget(text);
     });
+    connect(page, &ToolPage::saidNow, this, [this, page](const QString &text) {
+        if (m_pages->currentWidget() == page && m_userActed)
+            m_announcements->now(text);
+    });
+}
+
+void ToolsWindow::focusFirstInput() {
+    if (QWidget *first = firstInput(m_pages->currentWidget()))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 bool ToolsWindow::openPartsList(const QString &path) {

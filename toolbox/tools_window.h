@@ -41,6 +41,8 @@ private:
     // Adds a page as the last tab; its object name, unique, keys its settings.
     void addPage(ToolPage *page, const QString &title);
     void saveSettings() const;
+    // The focus to the first control of the page on display.
+    void focusFirstInput();
     void showAbout();
     void userActed();
 

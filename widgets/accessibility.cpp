@@ -370,9 +370,13 @@ void Announcements::forget(const QString &reading) {
 
 void Announcements::flush() {
     QStringList line;
-    if (!m_choice.isEmpty())
-        line << std::exchange(m_choice, {});
-    if (m_reading != m_told) {
+    const QString choice = std::exchange(m_choice, {});
+    const bool news = m_reading != m_told;
+    // A reading that starts with the choice ("E48, en çok 2 direnç: …") says it already.
+    if (!choice.isEmpty() &&
+        !(news && (m_reading == choice || m_reading.startsWith(choice + QStringLiteral(", ")))))
+        line << choice;
+    if (news) {
         m_told = m_reading;
         if (!m_reading.isEmpty())
             line << m_reading;

@@ -6,8 +6,13 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QDialog>
+#include <QGuiApplication>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -182,6 +187,22 @@ public:
     }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 
+    // Qt looks for the caption among the box's siblings only; a box inside a field of several
+    // controls ("Değerler": the series and the stock list) has its caption beside the field.
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto all = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Label))
+            return all;
+        for (QLabel *label : combo()->window()->findChildren<QLabel *>()) {
+            if (label->buddy() != combo() || label->parentWidget() == combo()->parentWidget())
+                continue;
+            if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label))
+                all.append({iface, QAccessible::Label});
+        }
+        return all;
+    }
+
     QString text(QAccessible::Text t) const override {
         // On Linux a combo box's name is its text; its caption labels it through a relation.
         if (t == QAccessible::Name || t == QAccessible::Value)
@@ -345,20 +366,58 @@ private:
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 // Seen on Qt 6.4. A window's focus changes reach the accessibility bridge before the widgets
-// learn of them: the bridge, asked then whether a frame is active, hears the old answer and
-// reports the window activated as it loses the focus (and deactivated as it gains it), in the
-// same millisecond as the right report. Orca then returns to the window the user left. The
-// window system's answer, which Qt has already updated, is the right one.
+// learn of them: the bridge, asked then whether a window is active, hears the old answer and
+// reports it activated as it loses the focus (and deactivated as it gains it), in the same
+// millisecond as the right report. Orca then returns to the window the user left, or, after a
+// dialog over the window closes, finds no active window and follows the focus nowhere. The
+// window system's answer, which Qt has already updated, is the right one: the window that has
+// the focus (not QWindow::isActive(), which a window with a dialog open over it shares). Every
+// top-level window reads it: frames, dialogs and message boxes alike.
+bool windowActive(const QWidget *window) {
+    const QWindow *handle = window->windowHandle();
+    return handle && QGuiApplication::focusWindow() == handle;
+}
+
 class ActiveFrame final : public QAccessibleWidget {
 public:
-    explicit ActiveFrame(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+    ActiveFrame(QWidget *window, QAccessible::Role role) : QAccessibleWidget(window, role) {}
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        const QWindow *handle = widget()->windowHandle();
-        s.active = handle && handle->isActive();
+        s.active = windowActive(widget());
         return s;
     }
+};
+
+// A message box as Qt reads it (its title, else its text, as the name; the text as the value),
+// active as the window system says.
+class ActiveMessageBox final : public QAccessibleWidget {
+public:
+    explicit ActiveMessageBox(QMessageBox *box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: {
+            const QString title = QAccessibleWidget::text(t);
+            return title.isEmpty() ? box()->text() : title;
+        }
+        case QAccessible::Value:
+            return box()->text();
+        case QAccessible::Help:
+            return box()->informativeText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.active = windowActive(widget());
+        return s;
+    }
+
+private:
+    QMessageBox *box() const { return static_cast<QMessageBox *>(widget()); }
 };
 #endif
 
@@ -366,6 +425,15 @@ public:
 
 QAccessibleInterface *interfaceFor(QObject *object) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // By class, not by isWindow(): an interface is kept for the widget's life, and a widget made
+    // without a parent (a caption before its layout has a window) is a window only for a while.
+    // Popups (menus, drop-down lists, tool tips) keep Qt's own: they are never active windows.
+    if (auto *box = qobject_cast<QMessageBox *>(object))
+        return new ActiveMessageBox(box);
+    if (auto *dialog = qobject_cast<QDialog *>(object))
+        return new ActiveFrame(dialog, QAccessible::Dialog);
+    if (auto *window = qobject_cast<QMainWindow *>(object))
+        return new ActiveFrame(window, QAccessible::Window);
     if (auto *edit = qobject_cast<QLineEdit *>(object))
         return new WholeLineEdit(edit);
     if (auto *combo = qobject_cast<QComboBox *>(object); combo && !combo->isEditable())
@@ -380,7 +448,7 @@ QAccessibleInterface *interfaceFor(QObject *object) {
 
 QAccessibleInterface *frameFor(QWidget *window) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    return new ActiveFrame(window);
+    return new ActiveFrame(window, QAccessible::Window);
 #else
     return new QAccessibleWidget(window, QAccessible::Window);
 #endif

@@ -14,7 +14,8 @@ class QWidget;
 namespace widgets::qtfix {
 
 // An interface in place of Qt's own for object where this Qt gets it wrong, or nullptr where
-// Qt's own is right: line edits, closed drop-down lists, tab rows.
+// Qt's own is right: top-level windows (frames, dialogs, message boxes), line edits, closed
+// drop-down lists, tab rows.
 QAccessibleInterface *interfaceFor(QObject *object);
 
 // The interface of a top-level window reported as a frame.

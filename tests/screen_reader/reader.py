@@ -50,8 +50,10 @@ class Session:
             self._event, "object:state-changed:focused", "object:state-changed:showing",
             "object:state-changed:visible", "object:state-changed:checked", "window:activate",
             "window:deactivate")
+        # Files a step saves land in the session's own folder.
         self.process = subprocess.Popen([program, *arguments], stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, env=self.environment)
+                                        stderr=subprocess.PIPE, env=self.environment,
+                                        cwd=self.config.name)
         self.app = self.wait(self._find_app, "the program on the accessibility bus")
         self.window = self.wait(lambda: self._child(self.app, "frame"), "the main window frame")
 
@@ -89,8 +91,11 @@ class Session:
         elif kind.startswith("object:state-changed:showing") and event.detail1:
             source = event.source
             self.showing.append(source)
-            if source.getRole() == pyatspi.ROLE_NOTIFICATION:
-                self.heard.append(source.name)
+            try:
+                if source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                    self.heard.append(source.name)
+            except Exception:  # gone with a dialog that closed
+                pass
 
     def pump(self):
         context = GLib.MainContext.default()
@@ -327,6 +332,54 @@ def left_active(which):
             return f"this window reported {own!r}"
         return None
     check.label = f"{'this' if which == 'this' else 'the other'} window active, never the opposite"
+    return check
+
+
+def labelled(caption):
+    """The focused object is labelled by a label of that text, which a reader says with it."""
+    def check(s):
+        for relation in s.focus.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                names = [relation.getTarget(i).name for i in range(relation.getNTargets())]
+                if caption in names:
+                    return None
+                return f"{describe(s.focus)} is labelled by {names!r}"
+        return f"{describe(s.focus)} has no label"
+    check.label = f"labelled {caption!r}"
+    return check
+
+
+def pause(seconds):
+    """Lets the program finish what a step started (a file written off the window's thread)."""
+    def check(s):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            s.pump()
+            time.sleep(0.05)
+        return None
+    check.label = f"{seconds} s later"
+    return check
+
+
+def window_active():
+    """The program's window reports itself active: a reader follows the focus only into the
+    active window, and with none it follows nothing."""
+    def check(s):
+        return None if "active" in states(s.window) else f"{describe(s.window)} is not active"
+    check.label = "the window active"
+    return check
+
+
+def in_window(role):
+    """The focused object stands in a top-level window of that role (a dialog, an alert)."""
+    def check(s):
+        obj, top = s.focus, None
+        while obj is not None and obj.getRoleName() != "application":
+            top, obj = obj, obj.parent
+        if top is None or top.getRoleName() != role:
+            return f"{describe(s.focus)} is in {describe(top)}"
+        return None
+    check.label = f"focus in a {role}"
     return check
 
 

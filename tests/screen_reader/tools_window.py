@@ -4,7 +4,8 @@ every control the Tab key reaches by its name and role, and one answer told once
 pauses."""
 import os
 
-from reader import focus_on, heard_once, in_page, named, step
+from reader import (focus_on, heard_once, in_page, in_window, labelled, named, pause, step,
+                    window_active)
 
 LIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "parts_lists",
                     "kicad_csv.csv")
@@ -18,15 +19,31 @@ def tab_round(page, controls):
 
 
 CODES = [
-    step("", focus_on("page tab list", "Kodlar")),
+    # The focus starts in the page's first input: the first keys typed are never lost.
+    step("", focus_on("text", "İşaret ya da değer"), in_page("Kodlar")),
+    step("shift+Tab", focus_on("page tab list", "Kodlar")),
     *tab_round("Kodlar", [("text", "İşaret ya da değer"), ("combo box", "Her biri")]),
     step("Tab", focus_on("text", "İşaret ya da değer")),
     # Told once when the typing pauses, not once a key.
     step("type:4k7", heard_once("Direnç (değer): 4,7 kΩ · E3, E6, E12, E24, E192 serisi")),
+    # F6 walks the answers, no Tab stops of their own: each reading, each code, the band names.
+    step("F6", focus_on("label", "1. okuma: Direnç (değer): 4,7 kΩ · E3, E6, E12, E24, E192 serisi")),
+    step("Tab", focus_on("label", "Üç haneli SMD kodu: 472")),
+    step("Down", focus_on("label", "Dört haneli SMD kodu: 4701")),
+    step("shift+Tab shift+Tab", focus_on("label", "1. okuma: Direnç (değer): 4,7 kΩ · E3, E6, E12, "
+                                                  "E24, E192 serisi")),
+    step("Up", focus_on("label", "Beş bant: Sarı Mor Siyah Kahverengi Kahverengi")),
+    step("Escape", focus_on("text", "İşaret ya da değer")),
+    # Several readings are walked one by one.
+    step("ctrl+a type:472", heard_once("Direnç (SMD kodu): 4,7 kΩ · E3, E6, E12, E24, E192 serisi; "
+                                       "4 okuma")),
+    step("F6 Tab Tab Tab", focus_on("label", "4. okuma: Bobin (değer): 4,7 mH · E3, E6, E12, E24, "
+                                             "E192 serisi")),
+    step("F6", focus_on("text", "İşaret ya da değer")),
 ]
 
 COMBINATIONS = [
-    step("Tab", focus_on("text", "İşaret ya da değer")),
+    step("", focus_on("text", "İşaret ya da değer")),
     # Ctrl+Tab reaches the next page from inside a page, and its first control.
     step("ctrl+Tab", focus_on("text", "Hedef direnç"), in_page("Birleşim")),
     step("shift+Tab", focus_on("page tab list", "Birleşim")),
@@ -38,6 +55,18 @@ COMBINATIONS = [
     # 12 kΩ ‖ 36 kΩ = 432/48 kΩ = 9 kΩ, both of E24.
     step("type:9k", heard_once("E24, ± %5, en çok 2 direnç: 10 birleşim; 12k ‖ 36k = 9 kΩ, tam; "
                                "8,55–9,45 kΩ")),
+    # Every drop-down list is labelled by its caption; a step of the series says it once.
+    step("Tab", focus_on("combo box", "E24"), labelled("Değerler:")),
+    step("Down", focus_on("combo box", "E48"),
+         heard_once("E48, ± %2, en çok 2 direnç: 10 birleşim; 750 + 8k25 = 9 kΩ, tam; "
+                    "8,82–9,18 kΩ")),
+    step("Tab", focus_on("combo box", "Değerlerinki (± %2)"), labelled("Tolerans:")),
+    # The table is entered on its first row, read with the column's caption; Down goes on to
+    # the second.
+    step("Tab Tab Tab", focus_on("table cell", "Sıra 1")),
+    step("Down", focus_on("table cell", "Sıra 2")),
+    step("F6", focus_on("label", "Sonuç: E48, ± %2, en çok 2 direnç: 10 birleşim")),
+    step("Escape", focus_on("table cell", "Sıra 2")),
     # Alt and a page's letter reach it from inside another page: no control there has the
     # letter too, which would take the first press.
     step("alt+k", named("page tab", "Kodlar", selected=True)),
@@ -45,7 +74,7 @@ COMBINATIONS = [
 ]
 
 DIVIDER = [
-    step("Tab", focus_on("text", "İşaret ya da değer")),
+    step("", focus_on("text", "İşaret ya da değer")),
     # Ctrl+Tab goes on from a drop-down list too, which would take it as a letter to search for.
     step("Tab ctrl+Tab", focus_on("text", "Hedef direnç"), in_page("Birleşim")),
     step("Tab ctrl+Tab", focus_on("combo box", "Giriş ve çıkış gerilimi"), in_page("Bölücü")),
@@ -68,7 +97,9 @@ PARTS_LIST = [
     # C1, C2, C5, C3, R1 to R4, R5, U1: ten parts on five lines; 5 kΩ is of no series.
     step("", named("page tab", "Liste", selected=True),
          heard_once("kicad_csv.csv: 10 parça: 9 okundu, 0 okunamadı, 0 takılmayacak, "
-                    "1 denetlenmedi; 1 sorun")),
+                    "1 denetlenmedi; 1 sorun"),
+         focus_on("push button", "Parça listesi aç")),
+    step("shift+Tab", focus_on("page tab list", "Liste")),
     *tab_round("Liste", [("push button", "Parça listesi aç"),
                          ("push button", "Panodaki listeyi yapıştır"),
                          ("check box", "Yalnız sorunlar"), ("push button", "Satırları kopyala"),
@@ -78,7 +109,7 @@ PARTS_LIST = [
 ]
 
 LABELS = [
-    step("Tab", focus_on("text", "İşaret ya da değer")),
+    step("", focus_on("text", "İşaret ya da değer")),
     step("alt+e", named("page tab", "Etiket", selected=True),
          focus_on("combo box", "Standart seri"), in_page("Etiket")),
     step("shift+Tab", focus_on("page tab list", "Etiket")),
@@ -98,6 +129,24 @@ LABELS = [
     step("Tab Tab Down", focus_on("combo box", "E24"), heard_once("E24, 121 etiket, 6 sayfa")),
 ]
 
+# Saving over an existing PDF: the focus comes back to the button, in the active window, each
+# time; Qt 6.4 reported the window activated as it lost the focus to the dialog, and after the
+# dialog a reader found no active window.
+PDF = [
+    step("alt+e", named("page tab", "Etiket", selected=True),
+         focus_on("combo box", "Standart seri")),
+    step("shift+Tab shift+Tab", focus_on("push button", "PDF olarak kaydet")),
+    step("space", in_window("dialog")),
+    step("Return", focus_on("push button", "PDF olarak kaydet"), window_active(), pause(2),
+         focus_on("push button", "PDF olarak kaydet"), window_active()),
+] + [s for _ in range(10) for s in (
+    step("space", in_window("dialog")),
+    step("Return", in_window("alert")),
+    step("shift+Tab", focus_on("push button", "Evet")),
+    step("space", focus_on("push button", "PDF olarak kaydet"), window_active(), pause(2),
+         focus_on("push button", "PDF olarak kaydet"), window_active()),
+)]
+
 PAGES = {"codes": CODES, "combinations": COMBINATIONS, "divider": DIVIDER, "list": PARTS_LIST,
-         "labels": LABELS}
+         "labels": LABELS, "pdf": PDF}
 ARGUMENTS = {"list": [LIST]}

@@ -93,11 +93,17 @@ namespace {
 
 // Makes the first row current as the focus enters a table without one, and tells the current
 // cell then. Only then: Qt tells a screen reader of a table's new current row as of a new
-// focus even while the focus is elsewhere, and the reader would leave the box being typed in.
+// focus even while the focus is elsewhere, and the reader would leave the control in use.
 class FirstRow final : public QObject {
 public:
     explicit FirstRow(QTableView *table) : QObject(table), m_table(table) {
         table->installEventFilter(this);
+        // A current row that a filter moves is told the same way: a table the focus is not in
+        // keeps none through the change.
+        QAbstractItemModel *model = table->model();
+        connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, &FirstRow::dropCurrent);
+        connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &FirstRow::dropCurrent);
+        connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, &FirstRow::dropCurrent);
     }
 
     bool eventFilter(QObject *, QEvent *event) override {
@@ -115,6 +121,10 @@ public:
     }
 
 private:
+    void dropCurrent() {
+        if (!m_table->hasFocus() && m_table->currentIndex().isValid())
+            m_table->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+    }
     void tellCurrent() {
         const QModelIndex current = m_table->currentIndex();
         if (!m_table->hasFocus() || !current.isValid() || !QAccessible::isActive())

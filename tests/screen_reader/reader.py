@@ -374,10 +374,13 @@ def in_window(role):
     """The focused object stands in a top-level window of that role (a dialog, an alert)."""
     def check(s):
         obj, top = s.focus, None
-        while obj is not None and obj.getRoleName() != "application":
-            top, obj = obj, obj.parent
-        if top is None or top.getRoleName() != role:
-            return f"{describe(s.focus)} is in {describe(top)}"
+        try:
+            while obj is not None and obj.getRoleName() != "application":
+                top, obj = obj, obj.parent
+            if top is None or top.getRoleName() != role:
+                return f"{describe(s.focus)} is in {describe(top)}"
+        except Exception as error:  # the focus was in a window since closed
+            return f"focus object gone: {error}"
         return None
     check.label = f"focus in a {role}"
     return check

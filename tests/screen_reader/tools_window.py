@@ -103,8 +103,12 @@ PARTS_LIST = [
     *tab_round("Liste", [("push button", "Parça listesi aç"),
                          ("push button", "Panodaki listeyi yapıştır"),
                          ("check box", "Yalnız sorunlar"), ("push button", "Satırları kopyala"),
-                         ("push button", "CSV olarak kaydet"), ("table", "Parçalar")]),
+                         ("push button", "CSV olarak kaydet"), ("table cell", "Durum Tamam")]),
     step("Tab", focus_on("push button", "Parça listesi aç")),
+    # With only the problems shown, the table is entered on the first problem, never past it.
+    step("Tab Tab", focus_on("check box", "Yalnız sorunlar", checked=False)),
+    step("space", focus_on("check box", "Yalnız sorunlar", checked=True)),
+    step("Tab Tab Tab", focus_on("table cell", "Durum Sorun")),
     step("alt+k", named("page tab", "Kodlar", selected=True)),
 ]
 
@@ -136,11 +140,11 @@ PDF = [
     step("alt+e", named("page tab", "Etiket", selected=True),
          focus_on("combo box", "Standart seri")),
     step("shift+Tab shift+Tab", focus_on("push button", "PDF olarak kaydet")),
-    step("space", in_window("dialog")),
+    step("space", focus_on("text", "Dosya adı:"), in_window("dialog")),
     step("Return", focus_on("push button", "PDF olarak kaydet"), window_active(), pause(2),
          focus_on("push button", "PDF olarak kaydet"), window_active()),
 ] + [s for _ in range(10) for s in (
-    step("space", in_window("dialog")),
+    step("space", focus_on("text", "Dosya adı:"), in_window("dialog")),
     step("Return", in_window("alert")),
     step("shift+Tab", focus_on("push button", "Evet")),
     step("space", focus_on("push button", "PDF olarak kaydet"), window_active(), pause(2),

@@ -139,7 +139,7 @@ LABELS = [
 PDF = [
     step("alt+e", named("page tab", "Etiket", selected=True),
          focus_on("combo box", "Standart seri")),
-    step("shift+Tab shift+Tab", focus_on("push button", "PDF olarak kaydet")),
+    step("shift+Tab shift+Tab shift+Tab", focus_on("push button", "PDF olarak kaydet")),
     step("space", focus_on("text", "Dosya adı:"), in_window("dialog")),
     step("Return", focus_on("push button", "PDF olarak kaydet"), window_active(), pause(2),
          focus_on("push button", "PDF olarak kaydet"), window_active()),

@@ -24,8 +24,11 @@ cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "Again under AddressSanitizer and UndefinedBehaviorSanitizer:"
+# At -O1 with line tables only, as the sanitizers advise: every report still names its file and
+# line, and the tree compiles in well under half the time -O2 -g takes.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAKRO_SANITIZE=ON \
-    -DVAKRO_WARNINGS_AS_ERRORS="$strict" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DVAKRO_WARNINGS_AS_ERRORS="$strict" \
+    >/dev/null
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

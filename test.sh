@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Vakro and runs every test offscreen through CTest: once in the
-# normal build, then again built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# normal build, then again built with AddressSanitizer and UndefinedBehaviorSanitizer. Between the
+# two, the web app is built and tested in headless Chromium (web/test.sh).
 # Warnings stop the build only when VAKRO_WARNINGS_AS_ERRORS=ON is set (as CI does), so that a
 # newer compiler's new warning never keeps a user from running the tests.
 set -euo pipefail
@@ -22,6 +23,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVAKRO_WARNINGS_AS_ERRORS="$stri
     ${extra[@]+"${extra[@]}"} >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "The web app, built with Emscripten and tested in headless Chromium:"
+web/test.sh
 
 echo "Again under AddressSanitizer and UndefinedBehaviorSanitizer:"
 # At -O1 with line tables only, as the sanitizers advise: every report still names its file and

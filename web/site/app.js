@@ -497,7 +497,9 @@ async function start() {
   vakro.tables = call('vakro_tables');
   const nav = document.getElementById('pages');
   for (const p of pages)
-    nav.append(el('a', { href: `#${p.hash}`, 'data-page': p.hash, text: p.tab().trim() }));
+    // Whole addresses: a bare "#page" reads to assistive technology as a skip link to a place
+    // on this page that is not there.
+    nav.append(el('a', { href: `${location.href.split('#')[0]}#${p.hash}`, 'data-page': p.hash, text: p.tab().trim() }));
   setUpAbout();
   window.addEventListener('hashchange', showPage);
   showPage();

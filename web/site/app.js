@@ -206,6 +206,9 @@ function resistorPage(spec) {
       if (finderText !== '' && spoken !== '') {
         const colours = band.map((s) => s.label).filter((l) => l !== '');
         spoken = call('vakro_spoken_with_colours', colours.join('|'), spoken);
+        // A typed value the bands cannot carry shows as the nearest they can: said so, as the
+        // window says it ("4750: 4 bantla …").
+        if (finderText.replace(/^0+(?=.)/, '') !== answer.texts[3]) spoken = `${finderText}: ${bandCount} bantla ${spoken}`;
       }
       announce(spoken);
     } else {

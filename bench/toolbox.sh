@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures Vakro Araçları: start-up to the first frame against the floor window showing text
 # (medians of RUNS launches, alternating), and the time from a keystroke on the Kodlar page to
-# the painted answer. Prints the machine's load before and after.
+# the painted answer, and Etiket's print preview of a 65-page sheet. Prints the machine's load
+# before and after.
 #   bench/toolbox.sh            RUNS=21 by default
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,7 @@ tools/install_deps.sh libbenchmark-dev xvfb xauth time
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVAKRO_BENCH=ON -DBUILD_TESTING=OFF \
     -DVAKRO_WARNINGS_AS_ERRORS=OFF >/dev/null
 cmake --build build-bench -j"$(nproc)" --target bench_toolbox_probe bench_toolbox_keys \
-    bench_floor >/dev/null
+    bench_label_preview bench_floor >/dev/null
 bin=build-bench/bench
 . bench/common.sh
 needs_display 96
@@ -36,4 +37,5 @@ ratios=$(paste "$work/tools.ms" "$work/text.ms" | awk '{if ($2 > 0) print $1 / $
 printf 'first frame, median of %s: tools window %s ms, text floor %s ms, paired ratio %s\n' \
     "$runs" "$tools" "$text" "$ratios"
 "$bin/bench_toolbox_keys" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+"$bin/bench_label_preview" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"

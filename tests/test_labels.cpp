@@ -54,6 +54,16 @@ QStringList shortTexts(const std::vector<Decimal> &values) {
         out << QString::fromStdString(codes::shortOhmsText(v));
     return out;
 }
+QStringList shortTexts(const std::vector<toolbox::PartLabel> &labels) {
+    QStringList out;
+    for (const toolbox::PartLabel &label : labels)
+        out << QString::fromStdString(toolbox::labelValueText(label));
+    return out;
+}
+
+toolbox::PartLabel part(const char *text, codes::PartKind kind) {
+    return {*codes::readDesignerValue(text, kind), kind};
+}
 
 // Runs one of poppler's tools; the test is skipped where it is not installed.
 QByteArray poppler(const QString &tool, const QStringList &arguments) {
@@ -260,16 +270,85 @@ private slots:
         QCOMPARE(unreadTexts, unread);
     }
 
-    // A drawer a value: each resistor value of a KiCad list once, rising; no capacitor, and no
-    // label for a part not fitted (DNP).
+    // A drawer a value: each resistor and capacitor value of a KiCad list once, rising; no label
+    // for a part not fitted (DNP) nor for an IC.
     void partsList() {
         const toolbox::LabelValues read = toolbox::partsListLabelValues(kPartsList);
         QVERIFY(read.error.empty());
-        QCOMPARE(shortTexts(read.values), (QStringList{"4k7", "10k"}));
+        QCOMPARE(shortTexts(read.values), (QStringList{"4k7", "10k", "100n"}));
         QCOMPARE(read.unread, std::vector<std::string>{"ten k"});
 
         QVERIFY(!toolbox::partsListLabelValues("\"Reference\",\"Footprint\"\n\"R1\",\"R_0603\"\n")
                      .error.empty());
+    }
+
+    // Capacitors and inductors typed as designers write them, and the zero-ohm link, which a
+    // resistor drawer holds too; a capacitor of no value cannot be labelled.
+    void otherKinds_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("unread");
+
+        QTest::newRow("capacitors, the prefix for the point")
+            << int(codes::PartKind::Capacitor) << "100n 4,7n 2u2 1000p 22pF 0"
+            << QStringList{"100n", "4n7", "2µ2", "1n", "22p"} << QStringList{"0"};
+        QTest::newRow("inductors") << int(codes::PartKind::Inductor) << "4u7 100uH 1m 10n"
+                                   << QStringList{"4µ7", "100µ", "1m", "10n"} << QStringList{};
+        QTest::newRow("zero-ohm links") << int(codes::PartKind::Resistor) << "0R 0 4k7"
+                                        << QStringList{"0R", "0R", "4k7"} << QStringList{};
+    }
+    void otherKinds() {
+        QFETCH(int, kind);
+        QFETCH(QString, typed);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, unread);
+        const toolbox::LabelValues read =
+            toolbox::typedLabelValues(typed.toStdString(), static_cast<codes::PartKind>(kind));
+        QCOMPARE(shortTexts(read.values), values);
+        for (const toolbox::PartLabel &label : read.values)
+            QCOMPARE(int(label.kind), kind);
+        QStringList unreadTexts;
+        for (const std::string &u : read.unread)
+            unreadTexts << QString::fromStdString(u);
+        QCOMPARE(unreadTexts, unread);
+    }
+
+    // A parts list labels each kind's drawers, resistors first: the zero-ohm link included, a
+    // capacitor whose value cannot be read listed as unread.
+    void partsListKinds() {
+        const toolbox::LabelValues read = toolbox::partsListLabelValues("Reference;Value\n"
+                                                                        "R1;10k\n"
+                                                                        "R2;0R\n"
+                                                                        "C1;100nF\n"
+                                                                        "C2;4n7\n"
+                                                                        "C3;100nF\n"
+                                                                        "L1;10uH\n"
+                                                                        "C4;big\n");
+        QVERIFY2(read.error.empty(), read.error.c_str());
+        QCOMPARE(shortTexts(read.values), (QStringList{"0R", "10k", "4n7", "100n", "10µ"}));
+        QCOMPARE(read.values.back().kind, codes::PartKind::Inductor);
+        QCOMPARE(read.unread, std::vector<std::string>{"big"});
+    }
+
+    // What a capacitor's, an inductor's and a zero-ohm link's label says, as poppler reads it:
+    // the value both ways, the printed code (5,1 nF has 512; 4,7 µH 4R7) and the series.
+    void pdfOtherKinds() {
+        const toolbox::LabelSheet sheet{.values = {part("100n", codes::PartKind::Capacitor),
+                                                   part("5n1", codes::PartKind::Capacitor),
+                                                   part("4u7", codes::PartKind::Inductor),
+                                                   part("0R", codes::PartKind::Resistor)},
+                                        .grid = toolbox::kLabelPresets[0].grid};
+        const QString text = QString::fromUtf8(poppler(QStringLiteral("pdftotext"),
+                                                       {writePdf(sheet), QStringLiteral("-")}))
+                                 .simplified();
+        if (text.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        for (const char *expected :
+             {"100n", "100 nF", "Kod 104", "Seri E3", "5n1", "5,1 nF", "Kod 512", "Seri E24", "4µ7",
+              "4,7 µH", "Kod 4R7", "0R", "Siyah: tek bant, sıfır ohm", "SMD"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("yazılamaz")));
     }
 
     // What the maker's figures leave around and between the labels, and the figures that give
@@ -333,10 +412,10 @@ private slots:
         QFETCH(int, skip);
         QFETCH(int, rows);
         QFETCH(int, pages);
-        toolbox::LabelSheet sheet{
-            .values = std::vector<Decimal>(static_cast<std::size_t>(values), value("1k")),
-            .grid = toolbox::kLabelPresets[0].grid,
-            .skipLabels = skip};
+        toolbox::LabelSheet sheet{.values = std::vector<toolbox::PartLabel>(
+                                      static_cast<std::size_t>(values), value("1k")),
+                                  .grid = toolbox::kLabelPresets[0].grid,
+                                  .skipLabels = skip};
         sheet.grid.rows = rows;
         QCOMPARE(toolbox::pageCount(sheet), pages);
     }
@@ -523,7 +602,7 @@ private slots:
                                                                     << "3 etiket, 1 sayfa"
                                                                     << "kirmizi";
         QTest::newRow("a parts list's resistors, each value once") << 2 << ""
-                                                                   << "2 etiket, 1 sayfa"
+                                                                   << "3 etiket, 1 sayfa"
                                                                    << "ten k";
     }
     void pageSources() {
@@ -562,6 +641,28 @@ private slots:
         QCOMPARE(only<QComboBox>(&page, "fromChoice")->currentText(), QString("1 kΩ"));
         QCOMPARE(shortTexts(page.sheet().values),
                  (QStringList{"1k", "1k5", "2k2", "3k3", "4k7", "6k8", "10k"}));
+    }
+
+    // The kind of part sets the decades a series is offered over and how a typed list reads: E6
+    // capacitors from 1 nF to 10 nF.
+    void pageKinds() {
+        toolbox::LabelPage &page = openPage();
+        auto *kind = only<QComboBox>(&page, "partKindChoice");
+        kind->setCurrentIndex(1);
+        QCOMPARE(only<QComboBox>(&page, "fromChoice")->currentText(), QString("10 pF"));
+        QCOMPARE(only<QComboBox>(&page, "toChoice")->currentText(), QString("10 µF"));
+        only<QComboBox>(&page, "seriesChoice")->setCurrentIndex(1);
+        only<QComboBox>(&page, "fromChoice")->setCurrentText("1 nF");
+        only<QComboBox>(&page, "toChoice")->setCurrentText("10 nF");
+        QCOMPARE(shortTexts(page.sheet().values),
+                 (QStringList{"1n", "1n5", "2n2", "3n3", "4n7", "6n8", "10n"}));
+        only<QComboBox>(&page, "sourceChoice")->setCurrentIndex(1);
+        QTest::keyClicks(only<QPlainTextEdit>(&page, "valuesEdit"), "100n 10k");
+        QCOMPARE(shortTexts(page.sheet().values), QStringList{"100n"});
+        QCOMPARE(only<QLabel>(&page, "unreadText")->text(), QString("Okunamayan: 10k"));
+        kind->setCurrentIndex(2);
+        QCOMPARE(only<QComboBox>(&page, "fromChoice")->currentText(), QString("1 µH"));
+        QCOMPARE(page.sheet().values.front().kind, codes::PartKind::Inductor);
     }
 
     // A preset fills the maker's figures into the boxes with the decimal comma, and the page

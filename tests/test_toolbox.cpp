@@ -980,18 +980,23 @@ private slots:
         QCOMPARE(copied.size(), 6);
         QCOMPARE(copied[1].section('\t', 0, 3), QString::fromUtf8("Tamam\tR1, R2\t2\t4k7"));
 
-        // Etiket offers the open list, without swapping the source of a sheet being laid out.
+        // Etiket offers the open list, without swapping the source of a sheet being laid out; its
+        // resistors and capacitors get labels.
         auto *labels = get<toolbox::LabelPage>("labelPage");
         auto *source = get<QComboBox>("sourceChoice");
         QCOMPARE(source->currentIndex(), 0);
         QCOMPARE(get<QLabel>("partsListText")->text(), "pano.csv");
         source->setCurrentIndex(2);
-        QCOMPARE(labels->sheet().values, (std::vector<codes::Decimal>{*codes::Decimal::of(47, 2),
-                                                                      *codes::Decimal::of(5, 3)}));
+        QCOMPARE(labels->sheet().values,
+                 (std::vector<toolbox::PartLabel>{
+                     *codes::Decimal::of(47, 2),
+                     *codes::Decimal::of(5, 3),
+                     {*codes::Decimal::of(1, -7), codes::PartKind::Capacitor}}));
         // A list opened later replaces it on the sheet shown.
         page->loadText("\"Reference\",\"Value\"\n\"R9\",\"330R\"\n", "ikinci.csv");
         QCOMPARE(get<QLabel>("partsListText")->text(), "ikinci.csv");
-        QCOMPARE(labels->sheet().values, (std::vector<codes::Decimal>{*codes::Decimal::of(33, 1)}));
+        QCOMPARE(labels->sheet().values,
+                 (std::vector<toolbox::PartLabel>{*codes::Decimal::of(33, 1)}));
     }
 
     // Liste opens a KiCad schematic with its sheets, from the top sheet's folder: each part of

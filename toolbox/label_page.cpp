@@ -44,11 +44,11 @@ namespace {
 namespace text {
 const char *const kValues = "Değerler";
 const char *const kSource = "K&aynak:";
+const char *const kKind = "Parça &cinsi:";
 const char *const kSeries = "&Seri:";
 const char *const kFrom = "En kü&çük:";
 const char *const kTo = "En b&üyük:";
 const char *const kTyped = "&Değerler:";
-const char *const kTypedHint = "4k7 10k 220R 1M; boşluk, satır ya da ; ile ayrılır";
 const char *const kPartsList = "Parça listesi:";
 const char *const kNoPartsList = "açık liste yok";
 const char *const kOpenList = "Parça listesi a&ç…";
@@ -111,11 +111,29 @@ QString tr8(const char *t) { return QString::fromUtf8(t); }
 enum Source { SeriesSource, TypedSource, PartsListSource, SourceCount };
 const char *const kSourceTexts[SourceCount] = {"Standart seri", "Yazılan liste", "Parça listesi"};
 
-// The range of a series source: 0,1 Ω to 10 MΩ, a power of ten each.
-constexpr int kLowestDecade = -1;
-constexpr int kHighestDecade = 7;
-codes::Decimal decade(int index) { return {1, kLowestDecade + index}; }
-constexpr int kDecadeCount = kHighestDecade - kLowestDecade + 1;
+// The parts labels are made for, in the order of the list: the range a series is offered over
+// (a power of ten each, from the lowest), the range chosen at first, and what a typed list looks
+// like.
+} // namespace
+
+struct KindRow {
+    const char *text;
+    codes::PartKind kind;
+    const char *unit;
+    int lowestDecade, highestDecade;
+    int fromDecade, toDecade;
+    const char *typedHint;
+};
+namespace {
+
+constexpr KindRow kKinds[] = {
+    {"Direnç", codes::PartKind::Resistor, "Ω", -1, 7, 1, 6,
+     "4k7 10k 220R 1M; boşluk, satır ya da ; ile ayrılır"},
+    {"Kondansatör", codes::PartKind::Capacitor, "F", -12, -2, -11, -5,
+     "100n 4n7 22p 10µ; boşluk, satır ya da ; ile ayrılır"},
+    {"Bobin", codes::PartKind::Inductor, "H", -9, 0, -6, -2,
+     "4µ7 100µ 1m; boşluk, satır ya da ; ile ayrılır"},
+};
 
 const char *const kPaperTexts[] = {"A4", "Letter"};
 
@@ -241,6 +259,11 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
     for (const char *s : kSourceTexts)
         m_source->addItem(tr8(s));
     addFormRow(sourceForm, tr8(text::kSource), m_source);
+    m_kind = new QComboBox(valuesBox);
+    m_kind->setObjectName(QStringLiteral("partKindChoice"));
+    for (const KindRow &k : kKinds)
+        m_kind->addItem(tr8(k.text));
+    addFormRow(sourceForm, tr8(text::kKind), m_kind);
     valuesLayout->addLayout(sourceForm);
 
     m_sourcePages = new QStackedWidget(valuesBox);
@@ -260,12 +283,7 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
     m_from->setObjectName(QStringLiteral("fromChoice"));
     m_to = new QComboBox(seriesPage);
     m_to->setObjectName(QStringLiteral("toChoice"));
-    for (int i = 0; i < kDecadeCount; ++i) {
-        m_from->addItem(qs(codes::ohmsText(decade(i))));
-        m_to->addItem(qs(codes::ohmsText(decade(i))));
-    }
-    m_from->setCurrentIndex(2); // 10 Ω
-    m_to->setCurrentIndex(7);   // 1 MΩ
+    fillDecades();
     addFormRow(seriesForm, tr8(text::kFrom), m_from);
     addFormRow(seriesForm, tr8(text::kTo), m_to);
     m_sourcePages->addWidget(seriesPage);
@@ -275,7 +293,7 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
     typedForm->setContentsMargins(0, 0, 0, 0);
     m_typed = new QPlainTextEdit(typedPage);
     m_typed->setObjectName(QStringLiteral("valuesEdit"));
-    m_typed->setPlaceholderText(tr8(text::kTypedHint));
+    m_typed->setPlaceholderText(tr8(kKinds[0].typedHint));
     m_typed->setTabChangesFocus(true);
     m_typed->setMaximumHeight(m_typed->fontMetrics().lineSpacing() * 6);
     addFormRow(typedForm, tr8(text::kTyped), m_typed);
@@ -387,6 +405,10 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
 
     connect(m_source, &QComboBox::currentIndexChanged, m_sourcePages,
             &QStackedWidget::setCurrentIndex);
+    connect(m_kind, &QComboBox::currentIndexChanged, this, [this] {
+        fillDecades();
+        showSheet();
+    });
     for (QComboBox *c : {m_source, m_series, m_from, m_to, m_paper})
         connect(c, &QComboBox::currentIndexChanged, this, &LabelPage::showSheet);
     connect(m_typed, &QPlainTextEdit::textChanged, this, &LabelPage::showSheet);
@@ -405,6 +427,29 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
     connect(m_alignmentButton, &QPushButton::clicked, this, &LabelPage::printAlignmentPage);
     m_partsListName->setAnswer(tr8(text::kNoPartsList));
     showSheet();
+}
+
+const KindRow &LabelPage::kindRow() const {
+    return kKinds[std::clamp(m_kind->currentIndex(), 0, static_cast<int>(std::size(kKinds)) - 1)];
+}
+
+codes::Decimal LabelPage::decade(int index) const { return {1, kindRow().lowestDecade + index}; }
+
+// The decades offered for the kind chosen, and its range chosen at first.
+void LabelPage::fillDecades() {
+    const KindRow &k = kindRow();
+    const QSignalBlocker quietFrom(m_from), quietTo(m_to);
+    m_from->clear();
+    m_to->clear();
+    for (int i = 0; i <= k.highestDecade - k.lowestDecade; ++i) {
+        const QString text = qs(codes::prefixedText(decade(i), k.unit));
+        m_from->addItem(text);
+        m_to->addItem(text);
+    }
+    m_from->setCurrentIndex(k.fromDecade - k.lowestDecade);
+    m_to->setCurrentIndex(k.toDecade - k.lowestDecade);
+    if (m_typed)
+        m_typed->setPlaceholderText(tr8(k.typedHint));
 }
 
 void LabelPage::setGrid(const LabelGrid &grid) {
@@ -445,12 +490,13 @@ void LabelPage::showSheet() {
     LabelValues values;
     switch (m_source->currentIndex()) {
     case SeriesSource:
-        values.values = seriesLabelValues(
-            codes::kESeries[static_cast<std::size_t>(std::max(0, m_series->currentIndex()))],
-            decade(m_from->currentIndex()), decade(m_to->currentIndex()));
+        for (const codes::Decimal &v : seriesLabelValues(
+                 codes::kESeries[static_cast<std::size_t>(std::max(0, m_series->currentIndex()))],
+                 decade(m_from->currentIndex()), decade(m_to->currentIndex())))
+            values.values.emplace_back(v, kindRow().kind);
         break;
     case TypedSource:
-        values = typedLabelValues(utf8(m_typed->toPlainText()));
+        values = typedLabelValues(utf8(m_typed->toPlainText()), kindRow().kind);
         break;
     case PartsListSource:
         values = m_partsListValues;
@@ -688,6 +734,7 @@ void LabelPage::printAlignmentPage() {
 void LabelPage::saveInputs(QSettings &settings) const {
     settings.setValue(QStringLiteral("source"), m_source->currentIndex());
     settings.setValue(QStringLiteral("series"), m_series->currentIndex());
+    settings.setValue(QStringLiteral("kind"), m_kind->currentIndex());
     settings.setValue(QStringLiteral("from"), m_from->currentIndex());
     settings.setValue(QStringLiteral("to"), m_to->currentIndex());
     settings.setValue(QStringLiteral("typed"), m_typed->toPlainText());
@@ -708,6 +755,7 @@ void LabelPage::restoreInputs(const QSettings &settings) {
         choice->setCurrentIndex(std::clamp(i, 0, choice->count() - 1));
     };
     index("series", m_series);
+    index("kind", m_kind);
     index("from", m_from);
     index("to", m_to);
     m_typed->setPlainText(settings.value(QStringLiteral("typed")).toString());

@@ -28,6 +28,7 @@ class QStackedWidget;
 namespace toolbox {
 
 class LabelPreview;
+struct KindRow;
 
 class LabelPage final : public ToolPage {
     Q_OBJECT
@@ -68,6 +69,10 @@ signals:
 private:
     void printInBackground(const LabelSheet &sheet, const DeviceMaker &makeDevice,
                            const QString &file, const QString &failure);
+    // The kind of part chosen, and the decades its series are offered over.
+    const KindRow &kindRow() const;
+    codes::Decimal decade(int index) const;
+    void fillDecades();
     void choosePreset(int index);
     void setGrid(const LabelGrid &grid);
     LabelGrid gridFromControls() const;
@@ -83,6 +88,7 @@ private:
     void enableOutput();
 
     QComboBox *m_source = nullptr;           // sourceChoice
+    QComboBox *m_kind = nullptr;             // partKindChoice
     QStackedWidget *m_sourcePages = nullptr; // sourceInputs
     QComboBox *m_series = nullptr;           // seriesChoice
     QComboBox *m_from = nullptr;             // fromChoice

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "label_sheet.h"
 
-#include "codes/combinations.h"
-#include "codes/designer_values.h"
 #include "codes/iec60062.h"
+#include "codes/inductor_markings.h"
 #include "codes/parts_list.h"
 #include "codes/resistor_bands.h"
 #include "codes/value_codes.h"
@@ -27,12 +26,66 @@ namespace toolbox {
 std::vector<codes::Decimal> seriesLabelValues(const codes::ESeries &series,
                                               const codes::Decimal &from,
                                               const codes::Decimal &to) {
-    std::vector<codes::Decimal> values = codes::valuesAcrossDecades(series);
-    std::erase_if(values, [&](const codes::Decimal &v) { return v < from || v > to; });
+    std::vector<codes::Decimal> values;
+    if (from.isZero() || to < from)
+        return values;
+    // The series' members are three digits, 100 to 976: a decade from 10^e is each times 10^(e-2).
+    for (int decade = from.magnitude(); decade <= to.magnitude(); ++decade)
+        for (const std::uint16_t member : series.values) {
+            const auto v = codes::Decimal::of(member, decade - 2);
+            if (v && !(*v < from) && !(to < *v))
+                values.push_back(*v);
+        }
     return values;
 }
 
-LabelValues typedLabelValues(std::string_view text) {
+namespace {
+
+// The letter standing for the point, as IEC 60062 writes values: "4n7", "100n", "2µ2".
+std::string prefixLetterText(const codes::Decimal &value, const char *const (&prefixes)[4],
+                             int lowestPower) {
+    int power = value.magnitude() >= 0 ? (value.magnitude() / 3) * 3
+                                       : -(((-value.magnitude()) + 2) / 3) * 3;
+    power = std::clamp(power, lowestPower, lowestPower + 9);
+    const std::string digits =
+        codes::commaText(codes::Decimal{value.significand, value.exponent - power});
+    const std::string letter = prefixes[(power - lowestPower) / 3];
+    const std::size_t comma = digits.find(',');
+    if (comma == std::string::npos)
+        return digits + letter;
+    return digits.substr(0, comma) + letter + digits.substr(comma + 1);
+}
+
+const char *const kFaradPrefixes[4] = {"p", "n", "µ", "m"};
+const char *const kHenryPrefixes[4] = {"n", "µ", "m", ""};
+
+const char *unitOf(codes::PartKind kind) {
+    switch (kind) {
+    case codes::PartKind::Capacitor:
+        return "F";
+    case codes::PartKind::Inductor:
+        return "H";
+    case codes::PartKind::Resistor:
+        break;
+    }
+    return "Ω";
+}
+
+} // namespace
+
+std::string labelValueText(const PartLabel &part) {
+    switch (part.kind) {
+    case codes::PartKind::Capacitor:
+        return prefixLetterText(part.value, kFaradPrefixes, -12);
+    case codes::PartKind::Inductor:
+        return prefixLetterText(part.value, kHenryPrefixes, -9);
+    case codes::PartKind::Resistor:
+        break;
+    }
+    return part.value.isZero() ? std::string("0R") : codes::shortOhmsText(part.value);
+}
+
+LabelValues typedLabelValues(std::string_view text, codes::PartKind kind) {
     LabelValues out;
     std::size_t i = 0;
     const auto isGap = [](char c) {
@@ -46,8 +99,9 @@ LabelValues typedLabelValues(std::string_view text) {
             ++end;
         if (end > i) {
             const std::string_view word = text.substr(i, end - i);
-            if (const auto v = codes::readDesignerValue(word, codes::PartKind::Resistor))
-                out.values.push_back(*v);
+            const auto v = codes::readDesignerValue(word, kind);
+            if (v && (!v->isZero() || kind == codes::PartKind::Resistor))
+                out.values.emplace_back(*v, kind);
             else
                 out.unread.emplace_back(word);
         }
@@ -61,14 +115,19 @@ LabelValues partsListLabelValues(std::string_view text) {
     const codes::PartsList list = codes::readPartsList(text);
     out.error = list.error;
     for (const codes::PartLine &line : list.lines) {
-        if (line.kind != codes::PartKind::Resistor || line.notFitted)
+        if (!line.kind || line.notFitted)
             continue;
-        if (line.value)
-            out.values.push_back(*line.value);
+        // A capacitor or inductor of no value has nothing to label; a zero-ohm link has.
+        if (line.value && (!line.value->isZero() || *line.kind == codes::PartKind::Resistor))
+            out.values.emplace_back(*line.value, *line.kind);
         else
             out.unread.push_back(line.valueText);
     }
-    out.values = codes::partValues(std::move(out.values));
+    // Resistors, then capacitors, then inductors, each rising, each value once.
+    std::sort(out.values.begin(), out.values.end(), [](const PartLabel &a, const PartLabel &b) {
+        return a.kind != b.kind ? a.kind < b.kind : a.value < b.value;
+    });
+    out.values.erase(std::unique(out.values.begin(), out.values.end()), out.values.end());
     return out;
 }
 
@@ -344,26 +403,80 @@ QString smdText(const codes::Decimal &ohms) {
 
 QRectF inUnits(const QRectF &mm) { return {mm.topLeft() * kUnitsPerMm, mm.size() * kUnitsPerMm}; }
 
-void paintLabel(QPainter &painter, const QRectF &labelMm, const codes::Decimal &ohms) {
-    const LabelLayout layout = labelLayout(labelMm);
-    painter.setPen(Qt::black);
-    // The full reading at the right, the short notation as large as the rest of the line allows.
-    const QRectF valueLine = inUnits(layout.value);
+// The value line: the full reading at the right, the short notation as large as the rest of the
+// line allows.
+void paintValueLine(QPainter &painter, const QRectF &valueLine, const PartLabel &part) {
     const double h = valueLine.height();
-    const QString full = qs(codes::ohmsText(ohms));
+    painter.setPen(Qt::black);
+    const QString full = qs(codes::prefixedText(part.value, unitOf(part.kind)));
     const QFont fullFont = labelFont(0.5 * h);
     const double fullWidth = QFontMetricsF(fullFont, painter.device()).horizontalAdvance(full);
     painter.setFont(fullFont);
     painter.drawText(valueLine, Qt::AlignRight | Qt::AlignBottom, full);
-    drawFitted(painter, valueLine.adjusted(0, 0, -fullWidth - 0.2 * h, 0),
-               qs(codes::shortOhmsText(ohms)), h, 0.4 * h, Qt::AlignLeft | Qt::AlignBottom, true);
+    drawFitted(painter, valueLine.adjusted(0, 0, -fullWidth - 0.2 * h, 0), qs(labelValueText(part)),
+               h, 0.4 * h, Qt::AlignLeft | Qt::AlignBottom, true);
+}
 
-    paintBands(painter, inUnits(layout.fourBands), ohms, 4);
-    paintBands(painter, inUnits(layout.fiveBands), ohms, 5);
+void paintTextLine(QPainter &painter, const QRectF &line, const QString &text) {
     painter.setPen(Qt::black);
-    const QRectF smdLine = inUnits(layout.smd);
-    drawFitted(painter, smdLine, smdText(ohms), smdLine.height(), 0.5 * smdLine.height(),
+    drawFitted(painter, line, text, line.height(), 0.5 * line.height(),
                Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// A zero-ohm link wears one black band.
+void paintZeroOhmBand(QPainter &painter, const QRectF &line) {
+    const codes::BandPaint paint = codes::bandPaint(codes::Siyah);
+    const double h = line.height();
+    const QRectF swatch = bandSwatch(line, 0, 1);
+    painter.setPen(QPen(Qt::black, std::max(1.0, 0.03 * h)));
+    painter.setBrush(rgb(paint.fillRgb));
+    painter.drawRect(swatch);
+    painter.setPen(rgb(paint.captionRgb));
+    painter.setFont(labelFont(0.42 * h, true));
+    painter.drawText(swatch, Qt::AlignCenter, qs(codes::colourInitials(codes::Siyah)));
+    painter.setBrush(Qt::NoBrush);
+    const double left = swatch.right() + 0.3 * h;
+    paintTextLine(painter, QRectF(left, line.top(), line.right() - left, h),
+                  QString::fromUtf8("Siyah: tek bant, sıfır ohm"));
+}
+
+// A capacitor's three-digit code, an inductor's printed code; the nearest when none is exact.
+QString codeText(const PartLabel &part) {
+    codes::CodeFor code;
+    if (part.kind == codes::PartKind::Capacitor) {
+        if (const auto pf = codes::multiply(part.value, codes::Decimal{1, 12}))
+            code = codes::capacitorCodeFor(*pf);
+    } else {
+        code = codes::inductorCodeFor(part.value);
+    }
+    if (!code.code.empty())
+        return QStringLiteral("Kod ") + qs(code.code);
+    if (!code.nearestCode.empty())
+        return QString::fromUtf8("Kod yok, en yakını ") + qs(code.nearestCode);
+    return QStringLiteral("Kod yok");
+}
+
+QString seriesText(const codes::Decimal &value) {
+    const std::vector<std::string_view> series = codes::seriesOf(value);
+    return series.empty() ? QString::fromUtf8("Standart seride yok")
+                          : QStringLiteral("Seri ") + qs(series.front());
+}
+
+void paintLabel(QPainter &painter, const QRectF &labelMm, const PartLabel &part) {
+    const LabelLayout layout = labelLayout(labelMm);
+    paintValueLine(painter, inUnits(layout.value), part);
+    if (part.kind != codes::PartKind::Resistor) {
+        paintTextLine(painter, inUnits(layout.fourBands), codeText(part));
+        paintTextLine(painter, inUnits(layout.fiveBands), seriesText(part.value));
+        return;
+    }
+    if (part.value.isZero())
+        paintZeroOhmBand(painter, inUnits(layout.fourBands));
+    else {
+        paintBands(painter, inUnits(layout.fourBands), part.value, 4);
+        paintBands(painter, inUnits(layout.fiveBands), part.value, 5);
+    }
+    paintTextLine(painter, inUnits(layout.smd), smdText(part.value));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QSizeF>
 
 #include "codes/decimal.h"
+#include "codes/designer_values.h"
 #include "codes/e_series.h"
 
 #include <array>
@@ -25,23 +26,37 @@ namespace toolbox {
 
 // ---- The values ----
 
+// The part a label is for: a value in ohms, farads or henries.
+struct PartLabel {
+    PartLabel(codes::Decimal v, codes::PartKind k = codes::PartKind::Resistor)
+        : value(v), kind(k) {}
+    codes::Decimal value;
+    codes::PartKind kind;
+    friend bool operator==(const PartLabel &, const PartLabel &) = default;
+};
+
+// The value as a label writes it large: "4k7", "0R", "100n", "4µ7".
+std::string labelValueText(const PartLabel &part);
+
 struct LabelValues {
-    std::vector<codes::Decimal> values;
-    std::vector<std::string> unread; // what was given but is no resistor value
+    std::vector<PartLabel> values;
+    std::vector<std::string> unread; // what was given but cannot be labelled
     std::string error;               // the whole source is unusable
 };
 
-// The members of a series from `from` to `to` ohms, both included, rising.
+// The members of a series from `from` to `to`, both included, rising, in any unit.
 std::vector<codes::Decimal> seriesLabelValues(const codes::ESeries &series,
                                               const codes::Decimal &from, const codes::Decimal &to);
 
 // A typed list: values apart by blanks, line breaks or ";" (never ",", the decimal comma), each
-// read as a resistor value is read everywhere else; in the order typed, a repeat being a second
-// label of the same value.
-LabelValues typedLabelValues(std::string_view text);
+// read as a value of the kind is read everywhere else; in the order typed, a repeat being a
+// second label of the same value.
+LabelValues typedLabelValues(std::string_view text,
+                             codes::PartKind kind = codes::PartKind::Resistor);
 
-// The resistors of a parts list, each value once, rising: one label a drawer. Capacitors and
-// other parts are left out; a resistor line whose value cannot be read is listed as unread.
+// The resistors, capacitors and inductors of a parts list, each value once a kind, rising: one
+// label a drawer. A zero-ohm link gets its label; a line whose value cannot be read, or a
+// capacitor or inductor of no value, is listed as unread.
 LabelValues partsListLabelValues(std::string_view text);
 
 // ---- The sheet ----
@@ -94,7 +109,7 @@ constexpr double kDefaultSafeMarginMm = 4;
 enum class SheetContent { Labels, Alignment };
 
 struct LabelSheet {
-    std::vector<codes::Decimal> values;
+    std::vector<PartLabel> values;
     LabelGrid grid;
     int skipLabels = 0; // labels already used on the first sheet, left blank
     double safeMarginMm = kDefaultSafeMarginMm; // nothing is printed closer to the paper's edge
@@ -123,8 +138,10 @@ LabelLayout labelLayout(const QRectF &label);
 QRectF bandSwatch(const QRectF &line, int index, int bandCount);
 
 // Paints one page (from 0): the painter's unit is one millimetre from the paper's top left
-// corner. Every label's value as people write it, its four- and five-band colours as bands with
-// the colours' names (or initials inside the bands, where a name has no room), and its SMD codes.
+// corner. A resistor's label holds its value as people write it, its four- and five-band colours
+// as bands with the colours' names (or initials inside the bands, where a name has no room), and
+// its SMD codes; a zero-ohm link's its single black band. A capacitor's or inductor's label holds
+// its value, its printed code and its standard series.
 void paintLabelPage(QPainter &painter, const LabelSheet &sheet, int page);
 
 // Every page onto a printer or PDF writer: its paper set to the sheet's, without margins of its

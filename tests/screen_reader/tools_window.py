@@ -118,7 +118,8 @@ LABELS = [
          focus_on("combo box", "Standart seri"), in_page("Etiket")),
     step("shift+Tab", focus_on("page tab list", "Etiket")),
     *tab_round("Etiket", [
-        ("combo box", "Standart seri"), ("combo box", "E12"), ("combo box", "10 Ω"),
+        ("combo box", "Standart seri"), ("combo box", "Direnç"), ("combo box", "E12"),
+        ("combo box", "10 Ω"),
         ("combo box", "1 MΩ"), ("combo box", "A4, 3 × 8 etiket, 70 × 37 mm (Zweckform 3474)"),
         ("combo box", "A4"), ("spin button", "Sütun"), ("spin button", "Satır"),
         ("spin button", "Etiket eni (mm)"), ("spin button", "Etiket boyu (mm)"),
@@ -128,9 +129,10 @@ LABELS = [
         ("spin button", "Kullanılmış etiket"), ("spin button", "Önizlenen sayfa"),
         ("push button", "Baskı önizleme"), ("push button", "Yazdır"),
         ("push button", "PDF olarak kaydet"), ("push button", "Hizalama sayfası")]),
-    # A step of the drop-down list, one line with the answer it brings. E24 from 10 Ω to 1 MΩ:
-    # 24 values in each of five decades and 1 MΩ, three by eight a page.
-    step("Tab Tab Down", focus_on("combo box", "E24"), heard_once("E24, 121 etiket, 6 sayfa")),
+    # A step of the series' drop-down list, one line with the answer it brings. E24 from 10 Ω to
+    # 1 MΩ: 24 values in each of five decades and 1 MΩ, three by eight a page.
+    step("Tab Tab Tab Down", focus_on("combo box", "E24"),
+         heard_once("E24, 121 etiket, 6 sayfa")),
 ]
 
 # Saving over an existing PDF: the focus comes back to the button, in the active window, each

@@ -28,9 +28,11 @@ bool plainNumber(std::string_view s) {
     return v && s.find_first_not_of("0123456789,.") == std::string_view::npos;
 }
 
-constexpr std::array<std::string_view, 13> kSizes{"01005", "0201", "0402", "0603", "0805",
-                                                  "1008",  "1206", "1210", "1806", "1812",
-                                                  "2010",  "2220", "2512"};
+// Inch codes, then the metric codes inductor and chip names carry ("1uH_3.2A_2520") where they
+// read as no standard value: 1005 (10 MΩ) and 4532 (45,3 kΩ) are left to be read as values.
+constexpr std::array<std::string_view, 22> kSizes{
+    "01005", "0201", "0402", "0603", "0805", "1008", "1206", "1210", "1806", "1812", "2010",
+    "2220",  "2512", "1608", "2012", "2016", "2510", "2520", "3216", "3225", "5025", "6332"};
 
 std::optional<Decimal> toleranceOf(std::string_view word) {
     for (std::string_view sign : {"±", "+-"})

@@ -575,6 +575,18 @@ private slots:
                                                                       << ""
                                                                       << "1210"
                                                                       << "";
+        QTest::newRow("a metric size after the current, 1uH_3.2A_2520") << "L1"
+                                                                        << "1uH_3.2A_2520"
+                                                                        << "0.000001"
+                                                                        << ""
+                                                                        << "2520"
+                                                                        << "";
+        QTest::newRow("4.7uH_1.7A_2510") << "L1"
+                                         << "4.7uH_1.7A_2510"
+                                         << "0.0000047"
+                                         << ""
+                                         << "2510"
+                                         << "";
         QTest::newRow("library name C_Pol_330u_6.3V_KEMET-T520-B") << "C1"
                                                                    << "C_Pol_330u_6.3V_KEMET-T520-B"
                                                                    << "0.00033"

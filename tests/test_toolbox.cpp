@@ -15,6 +15,7 @@
 #include "toolbox/parts_list_model.h"
 #include "toolbox/parts_list_page.h"
 #include "toolbox/tools_window.h"
+#include "toolbox/value_source_box.h"
 
 #include "codes/designer_values.h"
 #include "widgets/accessibility.h"
@@ -54,6 +55,9 @@
 #include <memory>
 
 namespace {
+
+// A stock file of our own: a few resistors, capacitors and inductors.
+const QString kDrawers = QStringLiteral(VAKRO_PARTS_LISTS "/stock/drawers.txt");
 
 const bool kOffscreenByDefault = [] {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -578,6 +582,47 @@ private slots:
                  firstRow);
     }
 
+    // "Stok dosyası aç…" puts a stock file's resistors into the stock list, saying what it left
+    // out; a file that cannot be read is said in the status line until the list is edited.
+    void combinationsStockFile() {
+        open();
+        auto *page = get<toolbox::CombinationsPage>("combinationsPage");
+        get<QTabWidget>("pages")->setCurrentWidget(page);
+        auto *box = page->findChild<toolbox::ValueSourceBox *>();
+        QVERIFY(box);
+        get<QLineEdit>("targetEdit")->setText("5k");
+        QVERIFY(box->openStockFile(kDrawers));
+        QCOMPARE(get<QComboBox>("combinationSeries")->currentText(),
+                 QStringLiteral("Stok listesi"));
+        QVERIFY(!get<QPushButton>("combinationStockOpen")->isHidden());
+        const QString stock = get<QPlainTextEdit>("combinationStock")->toPlainText();
+        QCOMPARE(stock.split('\n').first(),
+                 QString::fromUtf8("# drawers.txt (4 kondansatör ya da bobin değeri alınmadı)"));
+        QCOMPARE(stock.split('\n').size(), 7); // the remark and six resistors
+        QTRY_VERIFY(!page->searching());
+        QCOMPARE(page->model()->index(0, toolbox::CombinationModel::Expression).data().toString(),
+                 QString::fromUtf8("10k ‖ 10k"));
+
+        QTemporaryDir dir;
+        QFile bad(dir.filePath("raf.txt"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("1k\nbir kutu\n");
+        bad.close();
+        QVERIFY(!box->openStockFile(bad.fileName()));
+        QTRY_VERIFY(!page->searching());
+        QCOMPARE(get<QLabel>("combinationStatus")->text(),
+                 QString::fromUtf8("raf.txt: 2. satır \"bir kutu\" bir direnç, kondansatör ya da "
+                                   "bobin değeri değil"));
+        QCOMPARE(page->model()->rowCount(), 0);
+        QCOMPARE(get<QPlainTextEdit>("combinationStock")->toPlainText(), stock);
+        QVERIFY(!box->openStockFile(dir.filePath("yok.txt")));
+        QTRY_VERIFY(!page->searching());
+        QVERIFY(get<QLabel>("combinationStatus")->text().startsWith("yok.txt: açılamadı"));
+        get<QPlainTextEdit>("combinationStock")->setPlainText("10k\n");
+        QTRY_VERIFY(!page->searching());
+        QVERIFY(page->model()->rowCount() > 0);
+    }
+
     // A search of four parts from E192 takes about a second: it shows its progress, and stopping
     // it (Durdur, or Escape) leaves the window answering with nothing, not even the rows of the
     // search before.
@@ -845,27 +890,50 @@ private slots:
         }
     }
 
-    // Every parts-list fixture gives the same answers on the Liste page as from vakro-kod liste:
-    // the same groups, counts and states, or the same whole-list refusal.
+    // Every parts-list and schematic fixture gives the same answers on the Liste page as from
+    // vakro-kod liste, by each check: the same groups, counts and states and the same summary, or
+    // the same whole-list refusal.
+    void partsListSameAsCommandLine_data() {
+        QTest::addColumn<QStringList>("options"); // vakro-kod's
+        QTest::addColumn<int>("check");           // the page's checkChoice
+        QTest::newRow("the series each tolerance calls for") << QStringList{} << 0;
+        QTest::newRow("the board's series, E12") << QStringList{"--seri", "E12"} << 1;
+        QTest::newRow("the stock") << QStringList{"--stok", kDrawers} << 2;
+    }
     void partsListSameAsCommandLine() {
+        QFETCH(QStringList, options);
+        QFETCH(int, check);
         auto &window = open();
-        auto *model = get<toolbox::PartsListPage>("partsListPage")->model();
+        auto *page = get<toolbox::PartsListPage>("partsListPage");
+        auto *model = page->model();
+        if (check == 2)
+            QVERIFY(page->openStockFile(kDrawers));
+        get<QComboBox>("boardSeries")->setCurrentText("E12");
+        get<QComboBox>("checkChoice")->setCurrentIndex(check);
+        QStringList files;
         const QDir fixtures(QStringLiteral(VAKRO_PARTS_LISTS));
-        const QStringList files = fixtures.entryList(QDir::Files);
-        QVERIFY(!files.isEmpty());
+        for (const QString &name : fixtures.entryList(QDir::Files))
+            files << fixtures.filePath(name);
+        const QDir schematics(fixtures.filePath("schematics"));
+        for (const QString &name : schematics.entryList({"*.kicad_sch", "*.sch"}, QDir::Files))
+            files << schematics.filePath(name);
+        QVERIFY(files.size() > 20);
         const QHash<QString, QString> stateWord{{"standard", "Tamam"},
                                                 {"not standard", "Sorun"},
                                                 {"not checked", "Denetlenmedi"},
                                                 {"error", "Okunamadı"},
                                                 {"not fitted", "Takılmayacak"}};
-        for (const QString &name : files) {
-            const QString path = fixtures.filePath(name);
-            QProcess kod;
-            kod.start(QStringLiteral(VAKRO_KOD), {"liste", "--json", path});
-            QVERIFY(kod.waitForFinished());
+        const auto kod = [&options](const QStringList &more, const QString &path) {
+            QProcess p;
+            p.start(QStringLiteral(VAKRO_KOD),
+                    QStringList{"liste"} + options + more + QStringList{path});
+            p.waitForFinished();
+            return p.readAllStandardOutput();
+        };
+        for (const QString &path : files) {
             QStringList fromCli;
             QString refusal;
-            for (const QByteArray &line : kod.readAllStandardOutput().split('\n')) {
+            for (const QByteArray &line : kod({"--json"}, path).split('\n')) {
                 if (line.isEmpty())
                     continue;
                 const QJsonObject o = QJsonDocument::fromJson(line).object();
@@ -876,11 +944,13 @@ private slots:
                 QStringList refs;
                 for (const QJsonValue &r : o.value("references").toArray())
                     refs << r.toString();
-                const QString state = o.value("fitted") == QJsonValue(false)    ? "not fitted"
-                                      : o.contains("error")                     ? "error"
-                                      : o.value("checked") == QJsonValue(false) ? "not checked"
-                                      : o.value("standard").toBool()            ? "standard"
-                                                                                : "not standard";
+                const QString state =
+                    o.value("fitted") == QJsonValue(false)    ? "not fitted"
+                    : o.contains("error")                     ? "error"
+                    : o.value("checked") == QJsonValue(false) ? "not checked"
+                    : o.value(o.contains("in_stock") ? "in_stock" : "standard").toBool()
+                        ? "standard"
+                        : "not standard";
                 fromCli << QStringLiteral("%1 | %2 | %3")
                                .arg(refs.join(", "))
                                .arg(o.value("count").toInt())
@@ -897,13 +967,72 @@ private slots:
                            .arg(model->index(r, toolbox::PartsListModel::Count).data().toInt())
                            .arg(model->index(r, toolbox::PartsListModel::State).data().toString());
             QVERIFY2(fromPage == fromCli,
-                     qPrintable(name + ": " + fromPage.join("; ") + " / " + fromCli.join("; ")));
+                     qPrintable(path + ": " + fromPage.join("; ") + " / " + fromCli.join("; ")));
+            const QString status = get<QLabel>("partsListStatus")->text();
             if (!refusal.isEmpty()) {
-                QVERIFY2(get<QLabel>("partsListStatus")->text().contains(refusal),
-                         qPrintable(name));
-                QCOMPARE(kod.exitCode(), 1);
+                QVERIFY2(status.contains(refusal), qPrintable(path));
+                continue;
             }
+            // The verdicts word for word, in order (a value not read goes to the error stream
+            // instead), and the summary the status line gives.
+            const QStringList text =
+                QString::fromUtf8(kod({}, path)).split('\n', Qt::SkipEmptyParts);
+            QVERIFY(!text.isEmpty());
+            QVERIFY2(status.contains(text.last().mid(QStringLiteral("özet: ").size())),
+                     qPrintable(status + " / " + text.last()));
+            qsizetype line = 0;
+            for (int r = 0; r < model->rowCount(); ++r) {
+                if (model->index(r, toolbox::PartsListModel::State).data().toString() ==
+                    QString::fromUtf8("Okunamadı"))
+                    continue;
+                const QString verdict =
+                    model->index(r, toolbox::PartsListModel::Verdict).data().toString();
+                QVERIFY(line < text.size() - 1);
+                QVERIFY2(text.at(line).endsWith(QStringLiteral(" — ") + verdict),
+                         qPrintable(text.at(line) + " / " + verdict));
+                ++line;
+            }
+            QCOMPARE(line, text.size() - 1);
         }
+    }
+
+    // The check chosen is kept with its series and stock file; a stock file that cannot be read
+    // is said in the status line and answers nothing, never a list checked by another rule.
+    void partsListCheckRemembered() {
+        open();
+        auto *page = get<toolbox::PartsListPage>("partsListPage");
+        QVERIFY(page->openStockFile(kDrawers));
+        QCOMPARE(get<QComboBox>("checkChoice")->currentIndex(), 2);
+        QVERIFY(
+            get<QLabel>("partsListStatus")->text().contains("Stok dosyası drawers.txt: 10 değer"));
+        QVERIFY(!get<QPushButton>("stockButton")->isHidden());
+        QVERIFY(get<QComboBox>("boardSeries")->isHidden());
+        m_window->close(); // saved as it closes
+        m_window.reset();
+        auto &window = open();
+        page = get<toolbox::PartsListPage>("partsListPage");
+        QCOMPARE(get<QComboBox>("checkChoice")->currentIndex(), 2);
+        QCOMPARE(get<QLabel>("stockFile")->text(), QStringLiteral("drawers.txt"));
+        window.openPartsList(QStringLiteral(VAKRO_PARTS_LISTS "/stock_board.csv"));
+        QVERIFY2(get<QLabel>("partsListStatus")->text().contains("(stok: drawers.txt): 12 parça"),
+                 qPrintable(get<QLabel>("partsListStatus")->text()));
+
+        QTemporaryDir dir;
+        QFile bad(dir.filePath("raf.txt"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("1k\nbir kutu\n");
+        bad.close();
+        QVERIFY(!page->openStockFile(bad.fileName()));
+        QCOMPARE(get<QLabel>("partsListStatus")->text(),
+                 QString::fromUtf8("raf.txt: 2. satır \"bir kutu\" bir direnç, kondansatör ya "
+                                   "da bobin değeri değil"));
+        QCOMPARE(page->model()->rowCount(), 0);
+        QVERIFY(!page->openStockFile(dir.filePath("yok.txt")));
+        QVERIFY(get<QLabel>("partsListStatus")->text().startsWith("yok.txt: açılamadı"));
+        // Back to the tolerance's rule, the list is answered again.
+        get<QComboBox>("checkChoice")->setCurrentIndex(0);
+        QVERIFY(get<QLabel>("partsListStatus")->text().startsWith("stock_board.csv: 12 parça"));
+        QVERIFY(page->model()->rowCount() > 0);
     }
 
     // Liste: a KiCad export with a standard part, a value off the series, an unreadable value and

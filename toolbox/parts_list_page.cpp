@@ -3,11 +3,15 @@
 
 #include "parts_list_model.h"
 
+#include "codes/e_series.h"
+#include "codes/parts_list.h"
 #include "codes/schematic.h"
+#include "codes/stock.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -17,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
@@ -28,6 +33,16 @@
 #include <QVBoxLayout>
 
 namespace toolbox {
+
+namespace {
+
+// The items of checkChoice, in the order of PartsListPage::Check.
+const char *const kCheckItems[] = {"Toleransın istediği seri", "Kartın serisi", "Stok"};
+static_assert(std::size(kCheckItems) == std::size_t(PartsListPage::Check::Stock) + 1);
+const char *const kPrompt =
+    "Bir KiCad parça listesi açın, sayfaya sürükleyin ya da yapıştırın (Ctrl+V).";
+
+} // namespace
 
 PartsListPage::PartsListPage(QWidget *parent) : ToolPage(parent) {
     setObjectName(QStringLiteral("partsListPage"));
@@ -50,9 +65,33 @@ PartsListPage::PartsListPage(QWidget *parent) : ToolPage(parent) {
     m_export = button("exportButton", "&CSV olarak kaydet…", "CSV olarak kaydet");
     layout->addLayout(buttons);
 
+    // What the values are checked against: a series box or a stock file beside the choice.
+    auto *checkRow = new QHBoxLayout;
+    auto *checkCaption = new QLabel(QString::fromUtf8("&Denetim:"), this);
+    checkRow->addWidget(checkCaption);
+    m_check = new QComboBox(this);
+    name(m_check, "checkChoice", QString::fromUtf8("Denetim"));
+    for (const char *item : kCheckItems)
+        m_check->addItem(QString::fromUtf8(item));
+    checkCaption->setBuddy(m_check);
+    checkRow->addWidget(m_check);
+    m_series = new QComboBox(this);
+    name(m_series, "boardSeries", QString::fromUtf8("Kartın serisi"));
+    for (const codes::ESeries &series : codes::kESeries)
+        m_series->addItem(qs(series.name));
+    m_series->setCurrentText(QStringLiteral("E24"));
+    checkRow->addWidget(m_series);
+    m_stockOpen = new QPushButton(QString::fromUtf8("Stok d&osyası aç…"), this);
+    name(m_stockOpen, "stockButton", QString::fromUtf8("Stok dosyası aç"));
+    checkRow->addWidget(m_stockOpen);
+    m_stockName = new QLabel(this);
+    name(m_stockName, "stockFile", QString::fromUtf8("Stok dosyası"));
+    checkRow->addWidget(m_stockName, 1);
+    layout->addLayout(checkRow);
+    showCheckControls();
+
     m_status = new AnswerLabel("partsListStatus", QString::fromUtf8("Liste"), this);
-    m_status->setAnswer(QString::fromUtf8(
-        "Bir KiCad parça listesi açın, sayfaya sürükleyin ya da yapıştırın (Ctrl+V)."));
+    m_status->setAnswer(QString::fromUtf8(kPrompt));
     layout->addWidget(m_status);
 
     m_model = new PartsListModel(this);
@@ -75,6 +114,15 @@ PartsListPage::PartsListPage(QWidget *parent) : ToolPage(parent) {
     connect(m_copy, &QPushButton::clicked, this, &PartsListPage::copyRows);
     connect(m_export, &QPushButton::clicked, this, &PartsListPage::exportCsv);
     connect(m_only, &QCheckBox::toggled, m_filter, &ProblemsFilter::setOnlyProblems);
+    connect(m_check, &QComboBox::currentIndexChanged, this, [this] {
+        showCheckControls();
+        recheck();
+    });
+    connect(m_series, &QComboBox::currentIndexChanged, this, [this] {
+        if (check() == Check::Series)
+            recheck();
+    });
+    connect(m_stockOpen, &QPushButton::clicked, this, &PartsListPage::chooseStockFile);
     // Ctrl+V anywhere on the page but in a text box pastes a list; Ctrl+C in the table copies.
     auto *pasteKey = new QShortcut(QKeySequence::Paste, this);
     pasteKey->setContext(Qt::WidgetWithChildrenShortcut);
@@ -84,13 +132,72 @@ PartsListPage::PartsListPage(QWidget *parent) : ToolPage(parent) {
     connect(copyKey, &QShortcut::activated, this, &PartsListPage::copyRows);
 }
 
+PartsListPage::~PartsListPage() = default;
+
+void PartsListPage::say(const QString &text) {
+    m_status->setAnswer(text);
+    emit answerChanged(text);
+}
+
+PartsListPage::Check PartsListPage::check() const {
+    return static_cast<Check>(std::max(0, m_check->currentIndex()));
+}
+
+void PartsListPage::showCheckControls() {
+    m_series->setVisible(check() == Check::Series);
+    m_stockOpen->setVisible(check() == Check::Stock);
+    m_stockName->setVisible(check() == Check::Stock);
+    m_stockName->setText(m_stockPath.isEmpty() ? QString::fromUtf8("stok dosyası seçilmedi")
+                                               : QFileInfo(m_stockPath).fileName());
+}
+
+void PartsListPage::loadStock(const QString &path) {
+    m_stockPath = path;
+    m_stock = std::make_unique<codes::Stock>();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_stock->error =
+            utf8(QString::fromUtf8("açılamadı (") + file.errorString() + QStringLiteral(")"));
+    } else {
+        const QByteArray bytes = file.readAll();
+        *m_stock = codes::readStock(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    }
+}
+
+bool PartsListPage::openStockFile(const QString &path) {
+    loadStock(path);
+    // Choosing a file is choosing to check against it; the change of choice checks again.
+    const bool changed = check() != Check::Stock;
+    m_check->setCurrentIndex(static_cast<int>(Check::Stock));
+    if (!changed) {
+        showCheckControls();
+        recheck();
+    }
+    if (m_stock->error.empty() && !m_list) {
+        std::size_t values = 0;
+        for (const auto &drawer : m_stock->drawers)
+            values += drawer.size();
+        say(QString::fromUtf8("Stok dosyası %1: %2 değer")
+                .arg(QFileInfo(path).fileName())
+                .arg(values));
+    }
+    return m_stock->error.empty();
+}
+
+void PartsListPage::chooseStockFile() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QString::fromUtf8("Stok dosyası aç"),
+        QFileInfo(m_stockPath.isEmpty() ? m_lastFile : m_stockPath).path(),
+        QString::fromUtf8("Stok listeleri (*.txt *.csv);;Tüm dosyalar (*)"));
+    if (!path.isEmpty())
+        openStockFile(path);
+}
+
 bool PartsListPage::openFile(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        const QString why = QStringLiteral("\"") + path + QString::fromUtf8("\": açılamadı (") +
-                            file.errorString() + QStringLiteral(")");
-        m_status->setAnswer(why);
-        emit answerChanged(why);
+        say(QStringLiteral("\"") + path + QString::fromUtf8("\": açılamadı (") +
+            file.errorString() + QStringLiteral(")"));
         return false;
     }
     m_lastFile = path;
@@ -135,20 +242,45 @@ void PartsListPage::loadBytes(const QByteArray &bytes, const QString &source) {
 
 void PartsListPage::show(const codes::CheckedPartsList &list, const QString &source,
                          const QByteArray &listText) {
-    if (!list.error.empty()) {
+    m_list = std::make_unique<codes::CheckedPartsList>(list);
+    m_source = source;
+    m_listText = listText;
+    recheck();
+    if (list.error.empty())
+        emit listLoaded(source, listText);
+}
+
+void PartsListPage::recheck() {
+    const Check chosen = check();
+    // Without its stock file a stock check answers nothing, as vakro-kod refuses to start.
+    if (chosen == Check::Stock && (!m_stock || !m_stock->error.empty())) {
         m_model->setGroups({});
-        const QString why = source + QStringLiteral(": ") + qs(list.error);
-        m_status->setAnswer(why);
-        emit answerChanged(why);
+        say(m_stock ? QFileInfo(m_stockPath).fileName() + QStringLiteral(": ") + qs(m_stock->error)
+                    : QString::fromUtf8("Stokla denetlemek için bir stok dosyası açın."));
         return;
     }
-    m_model->setGroups(list.groups);
-    const QString summary = QString::fromUtf8("%1: %2; %3 sorun")
-                                .arg(source, qs(codes::summaryText(codes::summaryOf(list.groups))))
-                                .arg(m_model->problemCount());
-    m_status->setAnswer(summary);
-    emit answerChanged(summary);
-    emit listLoaded(source, listText);
+    if (!m_list)
+        return say(QString::fromUtf8(kPrompt));
+    if (!m_list->error.empty()) {
+        m_model->setGroups({});
+        return say(m_source + QStringLiteral(": ") + qs(m_list->error));
+    }
+    std::vector<codes::PartGroup> groups = m_list->groups;
+    QString basis;
+    if (chosen == Check::Series) {
+        const codes::ESeries &series =
+            codes::kESeries[static_cast<std::size_t>(std::max(0, m_series->currentIndex()))];
+        codes::checkAgainstSeries(groups, series);
+        basis = QString::fromUtf8(" (%1 serisiyle)").arg(qs(series.name));
+    } else if (chosen == Check::Stock) {
+        codes::checkAgainstStock(groups, *m_stock);
+        basis = QString::fromUtf8(" (stok: %1)").arg(QFileInfo(m_stockPath).fileName());
+    }
+    const QString summary = qs(codes::summaryText(codes::summaryOf(groups)));
+    m_model->setGroups(std::move(groups));
+    say(QString::fromUtf8("%1%2: %3; %4 sorun")
+            .arg(m_source, basis, summary)
+            .arg(m_model->problemCount()));
 }
 
 QList<int> PartsListPage::shownRows(bool selectedOnly) const {
@@ -210,13 +342,10 @@ void PartsListPage::exportCsv() {
     if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         path += QStringLiteral(".csv");
     const QChar separator = csvSeparator(QLocale());
-    const QString said = writeCsv(path, separator)
-                             ? QString::fromUtf8("Kaydedildi: ") + path +
-                                   QString::fromUtf8(" (ayırıcı \"") + separator +
-                                   QStringLiteral("\")")
-                             : QStringLiteral("\"") + path + QString::fromUtf8("\": yazılamadı");
-    m_status->setAnswer(said);
-    emit answerChanged(said);
+    say(writeCsv(path, separator)
+            ? QString::fromUtf8("Kaydedildi: ") + path + QString::fromUtf8(" (ayırıcı \"") +
+                  separator + QStringLiteral("\")")
+            : QStringLiteral("\"") + path + QString::fromUtf8("\": yazılamadı"));
 }
 
 void PartsListPage::dragEnterEvent(QDragEnterEvent *event) {
@@ -236,11 +365,24 @@ void PartsListPage::dropEvent(QDropEvent *event) {
 void PartsListPage::saveInputs(QSettings &settings) const {
     settings.setValue(QStringLiteral("onlyProblems"), m_only->isChecked());
     settings.setValue(QStringLiteral("lastFile"), m_lastFile);
+    settings.setValue(QStringLiteral("check"), m_check->currentIndex());
+    settings.setValue(QStringLiteral("boardSeries"), m_series->currentText());
+    settings.setValue(QStringLiteral("stockFile"), m_stockPath);
 }
 
 void PartsListPage::restoreInputs(const QSettings &settings) {
     m_only->setChecked(settings.value(QStringLiteral("onlyProblems"), false).toBool());
     m_lastFile = settings.value(QStringLiteral("lastFile")).toString();
+    m_series->setCurrentText(
+        settings.value(QStringLiteral("boardSeries"), QStringLiteral("E24")).toString());
+    // The stock file is read again: the drawers may have changed since.
+    if (const QString stock = settings.value(QStringLiteral("stockFile")).toString();
+        !stock.isEmpty())
+        loadStock(stock);
+    const int chosen = settings.value(QStringLiteral("check"), 0).toInt();
+    m_check->setCurrentIndex(
+        chosen >= 0 && chosen < m_check->count() ? chosen : static_cast<int>(Check::Tolerance));
+    showCheckControls();
 }
 
 } // namespace toolbox

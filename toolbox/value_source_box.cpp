@@ -6,9 +6,14 @@
 #include "codes/combinations.h"
 #include "codes/designer_values.h"
 #include "codes/e_series.h"
+#include "codes/stock.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -41,6 +46,11 @@ ValueSourceBox::ValueSourceBox(const char *prefix, const QString &seriesByDefaul
     m_stock->setMaximumHeight(m_stock->fontMetrics().height() * 6);
     m_stock->setVisible(false);
     layout->addWidget(m_stock);
+    m_stockOpen = new QPushButton(QString::fromUtf8("Stok dosyası &aç…"), this);
+    name(m_stockOpen, (QByteArray(prefix) + "StockOpen").constData(),
+         QString::fromUtf8("Stok dosyası aç"));
+    m_stockOpen->setVisible(false);
+    layout->addWidget(m_stockOpen, 0, Qt::AlignLeft);
     m_tolerance = new QComboBox(parent);
     name(m_tolerance, (QByteArray(prefix) + "Tolerance").constData(),
          QString::fromUtf8("Tolerans"));
@@ -51,11 +61,20 @@ ValueSourceBox::ValueSourceBox(const char *prefix, const QString &seriesByDefaul
     showToleranceByDefault();
     connect(m_series, &QComboBox::currentIndexChanged, this, [this] {
         m_stock->setVisible(stockChosen());
+        m_stockOpen->setVisible(stockChosen());
         showToleranceByDefault();
         emit changed();
     });
     connect(m_tolerance, &QComboBox::currentIndexChanged, this, &ValueSourceBox::changed);
+    connect(m_stockOpen, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(
+            this, QString::fromUtf8("Stok dosyası aç"), {},
+            QString::fromUtf8("Stok listeleri (*.txt *.csv);;Tüm dosyalar (*)"));
+        if (!path.isEmpty())
+            openStockFile(path);
+    });
     connect(m_stock, &QPlainTextEdit::textChanged, this, [this] {
+        m_fileProblem.clear();
         if (stockChosen())
             emit changed();
     });
@@ -67,12 +86,43 @@ bool ValueSourceBox::stockChosen() const {
     return m_series->currentIndex() == static_cast<int>(codes::kESeries.size());
 }
 
+bool ValueSourceBox::openStockFile(const QString &path) {
+    const QString fileName = QFileInfo(path).fileName();
+    QFile file(path);
+    codes::Stock stock;
+    if (!file.open(QIODevice::ReadOnly)) {
+        stock.error =
+            utf8(QString::fromUtf8("açılamadı (") + file.errorString() + QStringLiteral(")"));
+    } else {
+        const QByteArray bytes = file.readAll();
+        stock = codes::readStock(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        if (stock.error.empty() && stock.of(codes::PartKind::Resistor).empty())
+            stock.error = "stok dosyasında direnç değeri yok";
+    }
+    m_series->setCurrentIndex(static_cast<int>(codes::kESeries.size()));
+    if (!stock.error.empty()) {
+        m_fileProblem = fileName + QStringLiteral(": ") + qs(stock.error);
+        emit changed();
+        return false;
+    }
+    QString text = QStringLiteral("# ") + fileName;
+    if (const std::size_t others = stock.of(codes::PartKind::Capacitor).size() +
+                                   stock.of(codes::PartKind::Inductor).size())
+        text += QString::fromUtf8(" (%1 kondansatör ya da bobin değeri alınmadı)").arg(others);
+    for (const codes::Decimal &ohms : stock.of(codes::PartKind::Resistor))
+        text += QLatin1Char('\n') + qs(codes::shortOhmsText(ohms));
+    m_stock->setPlainText(text);
+    return true;
+}
+
 codes::ValueList ValueSourceBox::values() const {
     if (!stockChosen())
         return {
             codes::valuesAcrossDecades(
                 codes::kESeries[static_cast<std::size_t>(std::max(0, m_series->currentIndex()))]),
             {}};
+    if (!m_fileProblem.isEmpty())
+        return {{}, utf8(m_fileProblem)};
     codes::ValueList list =
         codes::readValueLines(utf8(m_stock->toPlainText()), codes::PartKind::Resistor);
     if (list.error.empty() && list.values.empty())

@@ -103,12 +103,13 @@ PARTS_LIST = [
     *tab_round("Liste", [("push button", "Parça listesi aç"),
                          ("push button", "Panodaki listeyi yapıştır"),
                          ("check box", "Yalnız sorunlar"), ("push button", "Satırları kopyala"),
-                         ("push button", "CSV olarak kaydet"), ("table cell", "Durum Tamam")]),
+                         ("push button", "CSV olarak kaydet"),
+                         ("combo box", "Toleransın istediği seri"), ("table cell", "Durum Tamam")]),
     step("Tab", focus_on("push button", "Parça listesi aç")),
     # With only the problems shown, the table is entered on the first problem, never past it.
     step("Tab Tab", focus_on("check box", "Yalnız sorunlar", checked=False)),
     step("space", focus_on("check box", "Yalnız sorunlar", checked=True)),
-    step("Tab Tab Tab", focus_on("table cell", "Durum Sorun")),
+    step("Tab Tab Tab Tab", focus_on("table cell", "Durum Sorun")),
     step("alt+k", named("page tab", "Kodlar", selected=True)),
 ]
 

@@ -164,38 +164,38 @@ const write = (node, text) => { if (node.textContent !== text) node.textContent 
 
 // ---- 4 and 5 band resistor pages ----
 
-function resistorPage(spec) {
+function resistorPage(layout) {
   const w = vakro.texts.window;
-  const digitBands = spec.digitBands;
+  const digitBands = layout.digitBands;
   const bandCount = digitBands + 2;
-  const columns = spec.fiveBand ? vakro.tables.fiveBand : vakro.tables.fourBand;
+  const columns = layout.fiveBand ? vakro.tables.fiveBand : vakro.tables.fourBand;
   // Band state as the window keeps it: the texts each band writes, and whether its bar shows.
   const band = Array.from({ length: bandCount }, () => ({ text: '', label: '', shown: false }));
   let finderText = '';
 
   const drawing = resistorDrawing(bandCount);
   const valueRow = el('p', { class: 'value-row', 'aria-hidden': 'true' });
-  const nameRows = results(w.in[spec.page].slice(1).map((c, b) => [c, spec.labels[b]]));
-  const result = results([...spec.results, spec.tolerance].map((name) => [w.for[name], name]));
+  const nameRows = results(w.in[layout.page].slice(1).map((c, b) => [c, layout.labels[b]]));
+  const result = results([...layout.results, layout.tolerance].map((name) => [w.for[name], name]));
   result.values.forEach((v) => v.setAttribute('aria-live', 'off'));
 
   const finderId = uid('finder');
   const finder = el('input', {
     id: finderId, type: 'text', inputmode: 'numeric', autocomplete: 'off', class: 'finder',
-    maxlength: String(vakro.texts.window.maxLength[spec.finder]),
+    maxlength: String(vakro.texts.window.maxLength[layout.finder]),
     'aria-describedby': finderId + '-unit',
   });
   const comboId = uid('combo');
   const combo = el('select', { id: comboId });
   vakro.tables.toleranceChoices.forEach((t, i) => combo.append(el('option', { value: String(i), text: t.text })));
-  const clearButton = el('button', { type: 'button', class: 'clear', text: w.text[spec.clear] });
+  const clearButton = el('button', { type: 'button', class: 'clear', text: w.text[layout.clear] });
 
-  const grid = colourGrid(w.in[spec.grid], columns, spec.page, (b, entry) => panelClick(b, entry));
+  const grid = colourGrid(w.in[layout.grid], columns, layout.page, (b, entry) => panelClick(b, entry));
 
   function render() {
     band.forEach((s, b) => (s.shown ? drawing.show(b, s.fill) : drawing.hide(b)));
     const digits = band.slice(0, digitBands).map((s) => s.text);
-    valueRow.textContent = `${digits.join(' ')}  ${w.text[spec.times]}  ${band[digitBands].text}`;
+    valueRow.textContent = `${digits.join(' ')}  ${w.text[layout.times]}  ${band[digitBands].text}`;
     band.forEach((s, b) => write(nameRows.values[b], s.label));
     write(result.values[8], band[bandCount - 1].text);
     const complete = band.slice(0, digitBands + 1).every((s) => s.text !== '');
@@ -251,7 +251,7 @@ function resistorPage(spec) {
     if (digits === finderText) return;
     finderText = digits;
     if (digits === '') {
-      if (spec.emptyFinderResetsTolerance) combo.value = '0';
+      if (layout.emptyFinderResetsTolerance) combo.value = '0';
       clearReading();
       render();
       return;
@@ -276,18 +276,18 @@ function resistorPage(spec) {
 
   clearButton.addEventListener('click', () => { clearFinderAndPage(); render(); });
 
-  const finderBox = group(w.text[spec.finderBox],
+  const finderBox = group(w.text[layout.finderBox],
     el('div', { class: 'field' },
-      el('label', { for: finderId, text: w.text[spec.finderCaption] }), finder,
-      el('span', { id: finderId + '-unit', text: w.text[spec.finderUnit] })),
-    el('div', { class: 'field' }, el('label', { for: comboId, text: w.text[spec.comboCaption] }), combo));
+      el('label', { for: finderId, text: w.text[layout.finderCaption] }), finder,
+      el('span', { id: finderId + '-unit', text: w.text[layout.finderUnit] })),
+    el('div', { class: 'field' }, el('label', { for: comboId, text: w.text[layout.comboCaption] }), combo));
 
   return el('div', { class: 'page' },
-    group(w.text[spec.previewBox], drawing.node, valueRow,
-      el('h3', { text: w.in[spec.page][0] }), nameRows.node),
+    group(w.text[layout.previewBox], drawing.node, valueRow,
+      el('h3', { text: w.in[layout.page][0] }), nameRows.node),
     // On a phone the results come before the colours, so that a tap's answer is in sight.
-    group(w.text[spec.resultsBox], result.node, clearButton),
-    group(w.text[spec.gridBox], grid.node),
+    group(w.text[layout.resultsBox], result.node, clearButton),
+    group(w.text[layout.gridBox], grid.node),
     finderBox);
 }
 

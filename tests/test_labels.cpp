@@ -748,7 +748,7 @@ private slots:
         QCOMPARE(summaryOf(&page), QString("2 etiket, 2 sayfa"));
         const QString path = m_dir.filePath(QStringLiteral("etiketler.pdf"));
         QSignalSpy finished(&page, &toolbox::LabelPage::printFinished);
-        QSignalSpy answers(&page, &toolbox::ToolPage::answerChanged);
+        QSignalSpy answers(&page, &toolbox::ToolPage::saidNow);
         page.writePdf(path);
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.first().first().toBool(), true);

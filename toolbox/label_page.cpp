@@ -679,7 +679,8 @@ void LabelPage::printInBackground(const LabelSheet &sheet, const DeviceMaker &ma
                                                   : tr8(text::kSaved) + QFileInfo(file).fileName() +
                                                         QStringLiteral(", ") + pagesText;
             m_status->setAnswer(said);
-            emit answerChanged(said);
+            // Told at once, and every time: the same file saved again is news again.
+            emit saidNow(said);
             emit printFinished(done);
         });
     m_job->setFuture(QtConcurrent::run([sheet, makeDevice](QPromise<bool> &promise) {

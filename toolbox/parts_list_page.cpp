@@ -342,10 +342,14 @@ void PartsListPage::exportCsv() {
     if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
         path += QStringLiteral(".csv");
     const QChar separator = csvSeparator(QLocale());
-    say(writeCsv(path, separator)
-            ? QString::fromUtf8("Kaydedildi: ") + path + QString::fromUtf8(" (ayırıcı \"") +
-                  separator + QStringLiteral("\")")
-            : QStringLiteral("\"") + path + QString::fromUtf8("\": yazılamadı"));
+    const QString said = writeCsv(path, separator)
+                             ? QString::fromUtf8("Kaydedildi: ") + path +
+                                   QString::fromUtf8(" (ayırıcı \"") + separator +
+                                   QStringLiteral("\")")
+                             : QStringLiteral("\"") + path + QString::fromUtf8("\": yazılamadı");
+    m_status->setAnswer(said);
+    // Told at once, and every time: the same file saved again is news again.
+    emit saidNow(said);
 }
 
 void PartsListPage::dragEnterEvent(QDragEnterEvent *event) {

@@ -21,7 +21,8 @@ public:
 signals:
     // The page's answer changed; text is what a screen reader says of it (empty: nothing).
     void answerChanged(const QString &text);
-    // Tells a screen reader text at once, such as the progress of a long job.
+    // Tells a screen reader text at once, even the same text again: the progress of a long job,
+    // a file written.
     void saidNow(const QString &text);
 };
 

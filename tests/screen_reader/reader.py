@@ -226,6 +226,15 @@ def heard(text):
     return check
 
 
+def heard_starting(text):
+    """Something heard starts with text."""
+    def check(s):
+        seen = s.heard[s.mark:]
+        return None if any(h.startswith(text) for h in seen) else f"heard {seen!r}"
+    check.label = f"heard {text!r}…"
+    return check
+
+
 def heard_once(text):
     """text is heard, and nothing else is told with it: the step's announcements settle into that
     one line."""

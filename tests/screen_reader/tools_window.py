@@ -4,8 +4,8 @@ every control the Tab key reaches by its name and role, and one answer told once
 pauses."""
 import os
 
-from reader import (focus_on, heard_once, in_page, in_window, labelled, named, pause, step,
-                    window_active)
+from reader import (focus_on, heard_once, heard_starting, in_page, in_window, labelled, named,
+                    pause, step, window_active)
 
 LIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "parts_lists",
                     "kicad_csv.csv")
@@ -150,8 +150,10 @@ PDF = [
     step("space", focus_on("text", "Dosya adı:"), in_window("dialog")),
     step("Return", in_window("alert")),
     step("shift+Tab", focus_on("push button", "Evet")),
+    # Each save is told, the same file again too.
     step("space", focus_on("push button", "PDF olarak kaydet"), window_active(), pause(2),
-         focus_on("push button", "PDF olarak kaydet"), window_active()),
+         focus_on("push button", "PDF olarak kaydet"), window_active(),
+         heard_starting("Kaydedildi: etiketler.pdf, ")),
 )]
 
 PAGES = {"codes": CODES, "combinations": COMBINATIONS, "divider": DIVIDER, "list": PARTS_LIST,

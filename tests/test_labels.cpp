@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
@@ -65,12 +67,23 @@ toolbox::PartLabel part(const char *text, codes::PartKind kind) {
     return {*codes::readDesignerValue(text, kind), kind};
 }
 
+// One of poppler's tools: from VAKRO_POPPLER's folder when that is set (under Wine, Linux's own
+// tools in Z:/usr/bin, which Wine starts as it starts Windows programs), else from the PATH.
+QString popplerTool(const QString &tool) {
+    const QString folder = qEnvironmentVariable("VAKRO_POPPLER");
+    if (folder.isEmpty())
+        return QStandardPaths::findExecutable(tool);
+    const QString path = folder + QLatin1Char('/') + tool;
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
 // Runs one of poppler's tools; the test is skipped where it is not installed.
 QByteArray poppler(const QString &tool, const QStringList &arguments) {
-    if (QStandardPaths::findExecutable(tool).isEmpty())
+    const QString program = popplerTool(tool);
+    if (program.isEmpty())
         return {};
     QProcess process;
-    process.start(tool, arguments);
+    process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
     return process.readAllStandardOutput();
@@ -150,9 +163,7 @@ class TestLabels : public QObject {
         return path;
     }
 
-    static bool havePdftoppm() {
-        return !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
-    }
+    static bool havePdftoppm() { return !popplerTool(QStringLiteral("pdftoppm")).isEmpty(); }
     // The first page of a PDF as poppler rasterises it.
     QImage firstPageImage(const QString &pdf, int dpi) {
         const QString stem = m_dir.filePath(QStringLiteral("page"));
@@ -349,6 +360,52 @@ private slots:
               "4,7 µH", "Kod 4R7", "0R", "Siyah: tek bant, sıfır ohm", "SMD"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("yazılamaz")));
+    }
+
+    // Each word printed lies inside its own label, whatever face the system has: the long colour
+    // names of five bands, a capacitor's and an inductor's lines and the smallest preset's labels,
+    // measured where poppler finds each word on the page.
+    void textInsideItsLabel_data() {
+        QTest::addColumn<int>("preset");
+        for (int i = 0; i < int(toolbox::kLabelPresets.size()); ++i)
+            QTest::newRow(toolbox::kLabelPresets[std::size_t(i)].name) << i;
+    }
+    void textInsideItsLabel() {
+        QFETCH(int, preset);
+        toolbox::LabelSheet sheet{.values = {},
+                                  .grid = toolbox::kLabelPresets[std::size_t(preset)].grid};
+        for (const char *v : {"4k7", "10M", "0,47", "178k", "1k96", "33,2"})
+            sheet.values.push_back(value(v));
+        for (const char *v : {"100n", "4n7", "2200u"})
+            sheet.values.push_back(part(v, codes::PartKind::Capacitor));
+        sheet.values.push_back(part("4u7", codes::PartKind::Inductor));
+        sheet.values.push_back(part("0R", codes::PartKind::Resistor));
+        const QString boxes = QString::fromUtf8(
+            poppler(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), writePdf(sheet), QStringLiteral("-")}));
+        if (boxes.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const double pt = 72 / 25.4; // poppler's boxes are in points from the top left
+        const QRegularExpression word(QStringLiteral(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        QStringList outside;
+        int words = 0;
+        for (const QRegularExpressionMatch &m : word.globalMatch(boxes)) {
+            ++words;
+            const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+            bool inside = false;
+            for (int cell = 0; cell < toolbox::labelsPerPage(sheet.grid) && !inside; ++cell) {
+                const QRectF label = toolbox::labelRectMm(sheet.grid, cell);
+                const QRectF points(label.topLeft() * pt, label.size() * pt);
+                // Half a point for the rounding of poppler's figures.
+                inside = points.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box);
+            }
+            if (!inside)
+                outside << m.captured(5);
+        }
+        QVERIFY(words > 30);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char(' '))));
     }
 
     // What the maker's figures leave around and between the labels, and the figures that give

@@ -79,8 +79,10 @@ Form::LineAnswer groupAnswer(const codes::PartGroup &g, bool json) {
         return {p.lineNumber, std::move(f)};
     }
     if (!p.kind || !p.value) {
-        a.human = message({head, ": ", p.valueText, " — denetlenmedi (R, C ya da L değil)\n"});
+        a.human = message({head, ": ", p.valueText, " — ", codes::groupVerdict(g), "\n"});
         a.json.text("input", p.valueText).boolean("checked", false);
+        if (!p.notChecked.empty())
+            a.json.text("why", p.notChecked);
         return {p.lineNumber, std::move(a)};
     }
     const std::string_view unit = codes::unitOf(*p.kind);

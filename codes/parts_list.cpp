@@ -96,6 +96,30 @@ bool marksNotFitted(std::string_view word) {
     return false;
 }
 
+// A ferrite bead drawn as an inductor: its part name ("FB0805", "BLM18PG221SN1D"), the word, or
+// the impedance it is sold by ("600R", "120Ω@100MHz", "600 ohm"). An inductor's own "R" stands
+// inside its digits ("4R7", "R47"), and a "0R" on an L is a link, not a bead.
+bool namesFerriteBead(std::string_view word) {
+    auto startsFolded = [word](std::string_view lower) {
+        return word.size() >= lower.size() && sameFolded(word.substr(0, lower.size()), lower);
+    };
+    auto digitAt = [word](std::size_t i) { return i < word.size() && isDigit(word[i]); };
+    if ((startsFolded("fb") && (word.size() == 2 || digitAt(2) || word[2] == '_')) ||
+        (startsFolded("blm") && digitAt(3)) || startsFolded("ferrit") || sameFolded(word, "bead") ||
+        sameFolded(word, "boncuk") || word == "@" || word == "Ω" || sameFolded(word, "ohm") ||
+        sameFolded(word, "ohms"))
+        return true;
+    std::string_view impedance = word.substr(0, word.find('@'));
+    for (std::string_view unit : {"R", "Ω", "ohm", "Ohm"})
+        if (impedance.ends_with(unit)) {
+            impedance.remove_suffix(unit.size());
+            return plainNumber(impedance) &&
+                   std::any_of(impedance.begin(), impedance.end(),
+                               [](char c) { return c >= '1' && c <= '9'; });
+        }
+    return false;
+}
+
 // Words that join two values into a range or a choice: "2 to 10nF", "10k or 22k".
 bool isConnector(std::string_view word) {
     for (std::string_view c : {"to", "TO", "or", "OR", "veya", "-", "–", "..", "..."})
@@ -206,8 +230,9 @@ std::string twoTolerances(const Decimal &first, std::string_view second) {
 
 } // namespace
 
+// "R?" is how KiCad names a part not yet annotated: still a resistor, its value still checked.
 std::optional<PartKind> kindOfReference(std::string_view reference) {
-    if (reference.size() < 2 || !isDigit(reference[1]))
+    if (reference.size() < 2 || !(isDigit(reference[1]) || reference.substr(1) == "?"))
         return std::nullopt;
     switch (reference[0]) {
     case 'R':
@@ -395,6 +420,13 @@ PartLine readValueField(std::string_view field, std::optional<PartKind> kind) {
     // Left out, it is neither checked nor wrong.
     if (p.notFitted)
         return p;
+    // No inductance is written for a bead: nothing to check, and nothing wrong with the list.
+    if (kind == PartKind::Inductor && std::any_of(words.begin(), words.end(), namesFerriteBead)) {
+        p.value.reset();
+        p.tolerancePercent.reset();
+        p.notChecked = "ferrit boncuk: endüktans değeri yok";
+        return p;
+    }
     if (kind && !conflict.empty()) {
         p.value.reset();
         why = std::move(conflict);
@@ -781,7 +813,8 @@ private:
             value = gap == std::string_view::npos ? std::string_view{} : line.substr(gap + 1);
             // A row of a table whose header was not known is no "R1 10k" line.
             if (!isLetter(refField.front()) ||
-                std::none_of(refField.begin(), refField.end(), isDigit))
+                (std::none_of(refField.begin(), refField.end(), isDigit) &&
+                 !refField.ends_with('?')))
                 return m_part(
                     failedLine(line, number, "başlık tanınmadı; satır REFERANS DEĞER değil"));
         }
@@ -851,7 +884,7 @@ private:
 namespace {
 
 // Whether a line names an R, C or L part: then its own answer, read or refused, stands.
-bool answered(const PartLine &p) { return p.kind.has_value(); }
+bool answered(const PartLine &p) { return p.kind.has_value() && p.notChecked.empty(); }
 
 // Why nothing in a list could be checked, when nothing could.
 template <typename Splitter>
@@ -1087,6 +1120,8 @@ std::string groupVerdict(const PartGroup &g) {
         return "takılmayacak";
     if (!p.error.empty())
         return p.error;
+    if (!p.notChecked.empty())
+        return message({"denetlenmedi (", p.notChecked, ")"});
     if (!p.kind || !p.value)
         return "denetlenmedi (R, C ya da L değil)";
     if (g.stock)

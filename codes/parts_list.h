@@ -33,6 +33,7 @@ struct PartLine {
     std::string size;               // "0603"
     std::vector<std::string> notes; // what else the field says: "X7R", "1/4W"
     std::string error;              // the value could not be read
+    std::string notChecked;         // why an R, C or L is not checked: a ferrite bead
     // Takılmayacak: marked not to be fitted (DNP). Not bought, not checked, not labelled.
     bool notFitted = false;
 };
@@ -44,7 +45,8 @@ struct PartLine {
 // the number as written: refused, naming both.
 PartLine readValueField(std::string_view field, std::optional<PartKind> kind);
 
-// The kind a reference names: R, C or L followed by its number ("R12", "C3"); none otherwise.
+// The kind a reference names: R, C or L followed by its number ("R12", "C3") or by the "?" of a
+// part not yet annotated ("R?"); none otherwise.
 std::optional<PartKind> kindOfReference(std::string_view reference);
 
 struct PartsList {

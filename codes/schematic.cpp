@@ -603,11 +603,17 @@ CheckedPartsList checkSchematic(const Schematic &schematic) {
         PartLine &line = lines.emplace_back(it->second);
         line.kind = kind;
         line.references = {part.reference};
-        line.notFitted = !part.fitted;
+        // "NA" as the value leaves a part out as surely as KiCad's DNP does.
+        line.notFitted = line.notFitted || !part.fitted;
     }
-    checked.groups = checkParts(lines);
+    // As a list of the same parts: a schematic with nothing to check never passes.
     if (schematic.parts.empty())
         checked.error = "şemada parça yok";
+    else if (std::none_of(lines.begin(), lines.end(),
+                          [](const PartLine &l) { return l.kind && l.notChecked.empty(); }))
+        checked.error = "hiçbir parça denetlenemedi: şemada R, C ya da L yok";
+    else
+        checked.groups = checkParts(lines);
     return checked;
 }
 

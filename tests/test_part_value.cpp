@@ -721,6 +721,51 @@ private slots:
         QCOMPARE(r.out.contains(QString::fromUtf8(" — takılmayacak")), notFitted);
     }
 
+    // A ferrite bead drawn on an L: sold by its impedance, it has no inductance to check, and
+    // is answered not checked rather than refused as a bad inductor. An inductor's own R
+    // notation, a resistor's 600R and a zero-ohm link on an L are not beads.
+    void ferriteBeads_data() {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("bead");
+        QTest::newRow("package, impedance and current") << "L1"
+                                                        << "FB0805/600R/2A" << true;
+        QTest::newRow("impedance at a frequency") << "L2"
+                                                  << "600R@100MHz" << true;
+        QTest::newRow("impedance in words") << "L3"
+                                            << "120 Ohm @ 100MHz" << true;
+        QTest::newRow("a bead's part number") << "L4"
+                                              << "BLM18PG221SN1D" << true;
+        QTest::newRow("the word") << "L5"
+                                  << "Ferrite bead" << true;
+        QTest::newRow("4R7 is 4,7 µH") << "L6"
+                                       << "4R7" << false;
+        QTest::newRow("R47 is 0,47 µH") << "L7"
+                                        << "R47" << false;
+        QTest::newRow("an inductor and its current") << "L8"
+                                                     << "10uH 2A" << false;
+        QTest::newRow("0R on an L is a link") << "L9"
+                                              << "0R" << false;
+        QTest::newRow("600R on an R is a resistor") << "R1"
+                                                    << "600R" << false;
+    }
+    void ferriteBeads() {
+        QFETCH(QString, reference);
+        QFETCH(QString, field);
+        QFETCH(bool, bead);
+        const PartLine p =
+            readValueField(field.toStdString(), kindOfReference(reference.toStdString()));
+        QCOMPARE(!p.notChecked.empty(), bead);
+        if (bead) {
+            QVERIFY(!p.value);
+            QVERIFY2(p.error.empty(), p.error.c_str());
+        }
+        const Run r = run({"liste"}, reference + QLatin1Char(' ') + field + "\nR99 10k\n");
+        QCOMPARE(r.out.contains(QString::fromUtf8(" — denetlenmedi (ferrit boncuk")), bead);
+        if (bead)
+            QCOMPARE(r.status, 0);
+    }
+
     // The faults a parts list met: wrong values called standard with exit 0.
     void partsListVerdicts_data() {
         QTest::addColumn<QString>("line");
@@ -774,6 +819,9 @@ private slots:
             << "C8 0603_100nF__104K_5%_50V" << 1 << "iki tolerans: %10 ve %5";
         QTest::newRow("R two percentages") << "R8 10k 1% 5%" << 1 << "iki tolerans: %1 ve %5";
         QTest::newRow("R 33E is 33 Ω") << "R33 33E" << 0 << "R33: 33 Ω — standart";
+        // KiCad's reference for a part not yet annotated: still a resistor, still checked.
+        QTest::newRow("R? is a resistor")
+            << "R? 243K 1%" << 0 << "R?: 243 kΩ ± %1 — ± %1 için standart (E96, E192)";
         QTest::newRow("R 1e5: 100 kΩ or 1,5 Ω")
             << "R5 1e5" << 1 << "100 kΩ, E ohm harfi olarak 1,5 Ω";
     }

@@ -162,6 +162,12 @@ private slots:
                                  << "C1 22p\nC101 100n\nC201 100n\nR1 330\nR101 1k\n"
                                     "R201 1k\nU1 LM358\n"
                                  << "";
+        // As real boards draw them: "NA" for the value of a part left out, a ferrite bead on an
+        // L, and a part not yet annotated, which is still a resistor.
+        QTest::newRow("KiCad 5: NA values, a ferrite bead, R?")
+            << "kicad5_options.sch"
+            << "C2 100n\nL1 FB0805/600R/2A\nR2 10k\nR? 1k\n"
+            << "C1 R1";
     }
     void sameAsReferenceLines() {
         QFETCH(QString, top);
@@ -370,6 +376,13 @@ private slots:
         const CheckedPartsList list = checkSchematic(
             readSchematic("top.kicad_sch", "(kicad_sch (version 20231120))", memorySheets({})));
         QCOMPARE(qs(list.error), "şemada parça yok");
+        // Parts, but none to check: never a clean schematic, as a list of them is not.
+        QString noRcl = sheetPlacing({});
+        noRcl.replace("Device:R", "Amplifier_Operational:TL072").replace("\"R1\"", "\"U1\"");
+        const CheckedPartsList onlyOthers =
+            checkSchematic(readSchematic("top.kicad_sch", noRcl.toStdString(), memorySheets({})));
+        QCOMPARE(qs(onlyOthers.error), "hiçbir parça denetlenemedi: şemada R, C ya da L yok");
+        QVERIFY(onlyOthers.groups.empty());
     }
 
     void recognised_data() {

@@ -106,6 +106,11 @@ PARTS_LIST = [
                          ("push button", "CSV olarak kaydet"),
                          ("combo box", "Toleransın istediği seri"), ("table cell", "Durum Tamam")]),
     step("Tab", focus_on("push button", "Parça listesi aç")),
+    # The check's drop-down list is named by its text, as Qt names every one on Linux, and
+    # labelled by its caption, which a reader says with it.
+    step("shift+Tab shift+Tab shift+Tab", focus_on("combo box", "Toleransın istediği seri"),
+         labelled("Denetim:")),
+    step("Tab Tab Tab", focus_on("push button", "Parça listesi aç")),
     # With only the problems shown, the table is entered on the first problem, never past it.
     step("Tab Tab", focus_on("check box", "Yalnız sorunlar", checked=False)),
     step("space", focus_on("check box", "Yalnız sorunlar", checked=True)),

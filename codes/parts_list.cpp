@@ -515,7 +515,8 @@ bool oneOf(std::string_view field, std::initializer_list<std::string_view> names
 
 // A header row, if the line is one; `refOnly` when it names references but no value. The quote
 // is the one the header's own names stand in. Assembly houses name the value Comment or
-// Designation: taken only where no column is called Value.
+// Designation, and EasyEDA's export (ID, Name, Designator, Footprint, Quantity…) Name: taken only
+// where no column is called Value.
 std::optional<Header> headerOf(std::string_view line, bool &refOnly) {
     const char quote = trimmed(line).starts_with('\'') ? '\'' : '"';
     for (char delimiter : {',', ';', '\t'}) {
@@ -532,7 +533,7 @@ std::optional<Header> headerOf(std::string_view line, bool &refOnly) {
                 reference = i;
             else if (!value && oneOf(fields[i], {"value", "deger"}))
                 value = i;
-            else if (!otherValue && oneOf(fields[i], {"comment", "designation"}))
+            else if (!otherValue && oneOf(fields[i], {"comment", "designation", "name"}))
                 otherValue = i;
             else if (!quantity &&
                      oneOf(fields[i], {"qty", "qnty", "quantity", "quantity per pcb", "adet"}))

@@ -797,6 +797,8 @@ private slots:
             << "kibom.csv" << QList<int>{6, 0, 0, 1};
         QTest::newRow("Comment, Designator, LCSC") << "lcsc_comment.csv" << QList<int>{7, 0, 0, 0};
         QTest::newRow("Designator and Designation") << "designation.csv" << QList<int>{4, 0, 0, 0};
+        QTest::newRow("EasyEDA: the value under Name")
+            << "easyeda_name.tsv" << QList<int>{4, 0, 0, 2};
         QTest::newRow("CR-only line ends") << "cr_only.csv" << QList<int>{3, 0, 0, 0};
         QTest::newRow("two files joined, a mark between") << "joined.csv" << QList<int>{3, 0, 0, 0};
         QTest::newRow("UTF-16") << "utf16.csv" << QList<int>{3, 0, 0, 0};

@@ -350,14 +350,17 @@ private slots:
                                                    part("4u7", codes::PartKind::Inductor),
                                                    part("0R", codes::PartKind::Resistor)},
                                         .grid = toolbox::kLabelPresets[0].grid};
+        // In the order painted: poppler's default reading joins a line of one-letter words
+        // ("0 Ω") as if its gaps were letter spacing, though the gap is printed.
         const QString text = QString::fromUtf8(poppler(QStringLiteral("pdftotext"),
-                                                       {writePdf(sheet), QStringLiteral("-")}))
+                                                       {QStringLiteral("-raw"), writePdf(sheet),
+                                                        QStringLiteral("-")}))
                                  .simplified();
         if (text.isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         for (const char *expected :
              {"100n", "100 nF", "Kod 104", "Seri E3", "5n1", "5,1 nF", "Kod 512", "Seri E24", "4µ7",
-              "4,7 µH", "Kod 4R7", "0R", "Siyah: tek bant, sıfır ohm", "SMD"})
+              "4,7 µH", "Kod 4R7", "0R", "0 Ω", "Siyah: tek bant, sıfır ohm", "SMD"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("yazılamaz")));
     }

@@ -774,7 +774,7 @@ private slots:
         only<QSpinBox>(&page, "rowsBox")->setValue(1);
         only<QDoubleSpinBox>(&page, "topMarginBox")->setValue(0);
         QCOMPARE(only<QLabel>(&page, "spacesText")->text(),
-                 QString("yazıcı kenar payı etiketlere yer bırakmıyor"));
+                 QString("güvenli kenar payı etiketlere yer bırakmıyor"));
         QVERIFY(!only<QPushButton>(&page, "pdfButton")->isEnabled());
     }
 
@@ -928,6 +928,26 @@ private slots:
         }
         for (QWidget *stop : tabStops)
             QVERIFY2(reached.contains(stop), qPrintable(stop->objectName()));
+
+        // Every captioned input has an Alt letter of its own, and the letter reaches the box (the
+        // sheet's lengths and the safe margin included).
+        QApplication::setActiveWindow(&page);
+        int captioned = 0;
+        for (const QLabel *caption : page.findChildren<QLabel *>()) {
+            if (!caption->buddy() || !caption->isVisibleTo(&page) ||
+                !tabStops.contains(caption->buddy()))
+                continue;
+            ++captioned;
+            const QKeySequence letter = QKeySequence::mnemonic(caption->text());
+            QVERIFY2(!letter.isEmpty(), qPrintable(caption->text()));
+            page.setFocus();
+            // Sent with its text: QTest spells only ASCII keys itself, and Ş or Ğ is no ASCII.
+            QTest::sendKeyEvent(QTest::Click, &page, letter[0].key(),
+                                QString(QChar(letter[0].key())).toLower(),
+                                letter[0].keyboardModifiers());
+            QVERIFY2(caption->buddy()->hasFocus(), qPrintable(caption->text()));
+        }
+        QVERIFY(captioned >= 15);
     }
 
     // What the user chose is there again at the next start; the labels used are not, and an open

@@ -16,6 +16,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
@@ -45,10 +46,10 @@ namespace text {
 const char *const kValues = "Değerler";
 const char *const kSource = "K&aynak:";
 const char *const kKind = "Parça &cinsi:";
-const char *const kSeries = "&Seri:";
+const char *const kSeries = "Se&ri:";
 const char *const kFrom = "En kü&çük:";
 const char *const kTo = "En b&üyük:";
-const char *const kTyped = "&Değerler:";
+const char *const kTyped = "Değe&rler:";
 const char *const kPartsList = "Parça listesi:";
 const char *const kNoPartsList = "açık liste yok";
 const char *const kOpenList = "Parça listesi a&ç…";
@@ -59,30 +60,30 @@ const char *const kCustom = "Özel";
 const char *const kPaper = "Kâğıt b&oyu:";
 const char *const kColumns = "Sü&tun:";
 const char *const kRows = "Sat&ır:";
-const char *const kLabelWidth = "Etiket eni (mm):";
-const char *const kLabelHeight = "Etiket boyu (mm):";
-const char *const kColumnPitch = "Yatay adım (mm):";
+const char *const kLabelWidth = "Etiket &genişliği (mm):";
+const char *const kLabelHeight = "Etiket boy&u (mm):";
+const char *const kColumnPitch = "Yatay adı&m (mm):";
 const char *const kColumnPitchTip = "Bir etiketin sol kenarından yanındakinin sol kenarına";
-const char *const kRowPitch = "Dikey adım (mm):";
+const char *const kRowPitch = "&Dikey adım (mm):";
 const char *const kRowPitchTip = "Bir etiketin üst kenarından altındakinin üst kenarına";
-const char *const kTop = "Üst kenar boşluğu (mm):";
-const char *const kLeft = "Sol kenar boşluğu (mm):";
-const char *const kSafeMargin = "Yazıcı kenar payı (mm):";
+const char *const kTop = "Üst kenar boşlu&ğu (mm):";
+const char *const kLeft = "&Sol kenar boşluğu (mm):";
+const char *const kSafeMargin = "Gü&venli kenar payı (mm):";
 const char *const kSafeMarginTip =
     "Yazıcının basamadığı kenar: buraya bir şey basılmaz, taşan etiketin yazısı içeri alınır";
-const char *const kSkip = "Kullanıl&mış etiket:";
+const char *const kSkip = "Kullanılmı&ş etiket:";
 const char *const kSpaces = "Kalan boşluklar";
 const char *const kBottomSpace = "alt ";
 const char *const kRightSpace = " · sağ ";
 const char *const kColumnGap = " · sütun arası ";
 const char *const kRowGap = " · satır arası ";
 const char *const kMm = " mm";
-const char *const kNoPrintable = "yazıcı kenar payı etiketlere yer bırakmıyor";
+const char *const kNoPrintable = "güvenli kenar payı etiketlere yer bırakmıyor";
 const char *const kPreview = "Önizleme";
 const char *const kPreviewPage = "Öni&zlenen sayfa:";
 const char *const kSummary = "Etiketler";
 const char *const kPrintPreview = "Baskı ö&nizleme…";
-const char *const kPrint = "Yazdı&r…";
+const char *const kPrint = "Yazdır…";
 const char *const kPdf = "&PDF olarak kaydet…";
 const char *const kAlignment = "Hizalama say&fası…";
 const char *const kAlignmentTip = "Yalnız etiket çerçeveleri ve cetvel: kâğıdın yazıcıda nereye "
@@ -393,6 +394,9 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
     };
     m_previewButton = button("printPreviewButton", text::kPrintPreview);
     m_printButton = button("printButton", text::kPrint);
+    // The page has more captions than letters: printing takes the desktop's key instead.
+    m_printButton->setShortcut(QKeySequence::Print);
+    m_printButton->setToolTip(m_printButton->shortcut().toString(QKeySequence::NativeText));
     m_pdfButton = button("pdfButton", text::kPdf);
     m_alignmentButton = button("alignmentButton", text::kAlignment);
     m_alignmentButton->setToolTip(tr8(text::kAlignmentTip));

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # vakro-kod on a long parts list, against awk '{print $1}' on the same file: for each form, a
-# mixed list of LINES lines (mostly good inputs, some bad), answered as text and as JSON. Times are
+# mixed list of LINES lines (mostly good inputs, some bad), answered as text and as JSON; the parts
+# list also against a stock file (liste --stok: each value looked up in the drawers, the nearest
+# and a pair of two found for the ones missing). Times are
 # CPU seconds (user + system, the median of RUNS runs), so that other load on the machine counts
 # less; peak memory is the larger resident set of one text and one JSON run. Prints one Markdown
 # table.
-#   bench/parts_list.sh            LINES=1000000 RUNS=3 by default
+#   bench/parts_list.sh            LINES=1000000 RUNS=3 by default; KOD=path/vakro-kod skips the build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export LC_ALL=C # times and awk write and read 0.052, not 0,052
@@ -13,9 +15,12 @@ lines=${LINES:-1000000}
 runs=${RUNS:-3}
 
 tools/install_deps.sh time
-cmake -S . -B build-bench-cli -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench-cli -j"$(nproc)" --target vakro-kod >/dev/null
-kod=$PWD/build-bench-cli/vakro-kod
+if [ -z "${KOD:-}" ]; then
+    cmake -S . -B build-bench-cli -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build build-bench-cli -j"$(nproc)" --target vakro-kod >/dev/null
+    KOD=$PWD/build-bench-cli/vakro-kod
+fi
+kod=$KOD
 . bench/common.sh
 
 # One list per form: inputs as people type them, a tenth of them not readable.
@@ -39,6 +44,11 @@ generate kondansator 5 "104K|4n7|100nF|2u2|1p5C|223Z|0,1uF|478|2R2B|107"
             split(item[int(rand() * k) + 1], f, "|");
             printf "\"%s%d\",\"%s\",\"%s\",\"1\"\n", f[1], i, f[2], f[3] } }'
 } >"$work/liste.txt"
+# The drawers: E12 resistors over five decades, the capacitors of the list but 4n7, one inductor.
+awk 'BEGIN { k = split("1 1.2 1.5 1.8 2.2 2.7 3.3 3.9 4.7 5.6 6.8 8.2", e, " ");
+    m[1] = 10; m[2] = 100; m[3] = 1000; m[4] = 10000; m[5] = 100000;
+    for (j = 1; j <= 5; j++) for (i = 1; i <= k; i++) print e[i] * m[j];
+    print "100n"; print "10u"; print "22p"; print "4.7uH" }' >"$work/stok.txt"
 
 # CPU seconds (user + system) of one run, from the shell's own account of its children: it counts
 # milliseconds, where GNU time rounds to 10 ms, a fifth of awk's whole time here.
@@ -58,10 +68,11 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f", a / b}'; }
 
 printf '| form | awk (s) | text (s) | × awk | JSON (s) | × awk | peak memory (MiB) |\n'
 printf '|---|---|---|---|---|---|---|\n'
-for form in renk deger seri smd kondansator liste; do
-    list=$work/$form.txt
-    args=("$form")
+for form in renk deger seri smd kondansator liste "liste --stok"; do
+    list=$work/${form%% *}.txt
+    read -ra args <<<"$form" # "liste --stok": the form and its option
     [ "$form" = seri ] && args+=(E24)
+    [ "$form" = "liste --stok" ] && args+=("$work/stok.txt")
     : >"$work/awk" && : >"$work/text" && : >"$work/json"
     for _ in $(seq "$runs"); do
         cpu awk '{print $1}' "$list" >>"$work/awk"

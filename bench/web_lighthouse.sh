@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Lighthouse's mobile audit of the built web app (build-web/site) in Debian's Chromium: the
-# category scores and the timings behind the performance score. Installs the pinned lighthouse
-# into bench/lighthouse/node_modules when missing.   bench/web_lighthouse.sh [report.json]
+# Lighthouse's mobile audit of the built web app (build-web/site, served gzipped as a static host
+# serves it) in Debian's Chromium: the category scores and the timings behind the performance
+# score. Installs the pinned lighthouse into bench/lighthouse/node_modules when missing.
+#   bench/web_lighthouse.sh [report.json]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ -d build-web/site ] || web/build.sh
-npm --prefix bench/lighthouse ls --all >/dev/null 2>&1 || npm --prefix bench/lighthouse ci --no-audit --no-fund
+# Not --all: lighthouse's own dependencies ask for "latest", which npm ls always calls invalid.
+npm --prefix bench/lighthouse ls >/dev/null 2>&1 || npm --prefix bench/lighthouse ci --no-audit --no-fund
 report=${1:-$(mktemp --suffix=.json)}
 port=$((20000 + RANDOM % 20000))
-python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site >/dev/null 2>&1 &
+# Served gzipped, as a static host sends it.
+node bench/web_host.mjs build-web/site "$port" &
 server=$!
 trap 'kill $server' EXIT
 sleep 1

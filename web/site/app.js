@@ -473,8 +473,9 @@ function showPage() {
     link.toggleAttribute('aria-current', link.dataset.page === page.hash) || link.removeAttribute('aria-current');
   const current = document.querySelector('#pages a[aria-current]');
   current?.setAttribute('aria-current', 'page');
-  // The tab strip scrolls sideways on a narrow screen: keep the page's own tab in sight.
-  current?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  // The tab strip scrolls sideways on a narrow screen: keep the page's own tab in sight. In the
+  // next frame, so that the page's first layout is not forced here, ahead of its paint.
+  requestAnimationFrame(() => current?.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
   document.title = `${page.tab().trim()} · Vakro`;
   document.body.dataset.page = page.hash;
 }
@@ -492,25 +493,29 @@ function setUpAbout() {
 }
 
 async function start() {
-  const [texts, module] = await Promise.all([
-    fetch('texts.json').then((r) => r.json()),
-    createVakro(),
-  ]);
-  Object.assign(vakro, { texts, module });
-  vakro.tables = call('vakro_tables');
+  const module = createVakro();
+  // The tabs and the About sheet need only the texts: they are up while the module compiles.
+  vakro.texts = await fetch('texts.json').then((r) => r.json());
   const nav = document.getElementById('pages');
   for (const p of pages)
     // Whole addresses: a bare "#page" reads to assistive technology as a skip link to a place
     // on this page that is not there.
     nav.append(el('a', { href: `${location.href.split('#')[0]}#${p.hash}`, 'data-page': p.hash, text: p.tab().trim() }));
   setUpAbout();
+  vakro.module = await module;
+  vakro.tables = call('vakro_tables');
   window.addEventListener('hashchange', showPage);
   showPage();
-  document.body.dataset.ready = 'true';
-  performance.mark('vakro-ready');
+  // Usable once the page is painted: after the next frame, not when its nodes exist.
+  requestAnimationFrame(() => setTimeout(() => {
+    document.body.dataset.ready = 'true';
+    performance.mark('vakro-ready');
+  }));
 }
 
 start();
 
+// The service worker fetches the whole app for the cache: after the first page has loaded, so
+// that it never competes with it on a slow line.
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
-  navigator.serviceWorker.register('sw.js');
+  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));

@@ -73,4 +73,18 @@ std::string spokenWithColours(std::span<const std::string> colours, std::string_
     return reading.empty() ? text : text + ": " + std::string(reading);
 }
 
+std::string spokenFoundReading(std::string_view typed, std::string_view shownOhms, int bandCount,
+                               std::span<const std::string> colours, std::string_view reading) {
+    if (typed.empty() || reading.empty())
+        return std::string(reading);
+    std::string said = spokenWithColours(colours, reading);
+    // "047" is the 47 the page shows: leading zeros are no difference.
+    std::string_view value = typed;
+    while (value.size() > 1 && value.front() == '0')
+        value.remove_prefix(1);
+    if (shownOhms.empty() || value == shownOhms)
+        return said;
+    return std::string(typed) + ": " + std::to_string(bandCount) + " bantla " + said;
+}
+
 } // namespace codes

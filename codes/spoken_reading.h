@@ -28,4 +28,11 @@ std::string spokenReading(std::initializer_list<std::string_view> parts);
 // A reading found from a typed value, after the colours found: "Sarı, Mor, Kırmızı: 4,7 kΩ".
 std::string spokenWithColours(std::span<const std::string> colours, std::string_view reading);
 
+// What a resistor page says once a value is typed in its finder: the colours found before the
+// reading, and the value typed first when the bands show another, the nearest they can carry
+// ("4750: 4 bantla Sarı, Mor, Kırmızı: 4,7 kΩ"). shownOhms is the ohm value the page shows,
+// empty while it shows none. The reading alone when nothing is typed or nothing is read.
+std::string spokenFoundReading(std::string_view typed, std::string_view shownOhms, int bandCount,
+                               std::span<const std::string> colours, std::string_view reading);
+
 } // namespace codes

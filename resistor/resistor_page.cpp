@@ -111,24 +111,15 @@ void ResistorPage::refreshResults() {
         complete ? codes::spokenResistance(digits.toStdString(), multiplier.toStdString()) : "";
     const std::string reading = codes::spokenReading(
         {value, codes::spokenTolerance(m_toleranceEdit->text().toStdString())});
-    if (m_finderEdit->text().isEmpty() || reading.empty()) {
-        tellReading(qs(reading));
-        return;
-    }
     // A found value is told with its colours, which are the finder's answer.
     std::vector<std::string> colours;
     for (int b = 0; b < bandCount(); ++b)
         if (!m_labels[b]->text().isEmpty())
             colours.push_back(m_labels[b]->text().toStdString());
-    QString said = qs(codes::spokenWithColours(colours, reading));
-    // A typed value the bands cannot carry is shown as the nearest they can, unchanged on
-    // screen: the reader is told that it is not the value typed ("4750: 4 bantla …").
-    QString typed = m_finderEdit->text();
-    while (typed.size() > 1 && typed.startsWith(QLatin1Char('0')))
-        typed.remove(0, 1);
-    if (complete && typed != m_results[codes::Ohm]->text())
-        said = QStringLiteral("%1: %2 bantla ").arg(m_finderEdit->text()).arg(bandCount()) + said;
-    tellReading(said);
+    tellReading(qs(codes::spokenFoundReading(m_finderEdit->text().toStdString(),
+                                             complete ? m_results[codes::Ohm]->text().toStdString()
+                                                      : std::string(),
+                                             bandCount(), colours, reading)));
 }
 
 void ResistorPage::ShowResistance(const QString &digitText, const QString &multiplierText) {

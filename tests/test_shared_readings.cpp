@@ -4,6 +4,7 @@
 // characters for the same input.
 #include "fixture.h"
 #include "toolbox/codes_page.h"
+#include "widgets/calculator_page.h"
 #include "widgets/colour_panel.h"
 
 #include <QFile>
@@ -68,6 +69,15 @@ private slots:
         QVERIFY2(at != std::end(kPages), qPrintable(page));
         Window m;
         m.showPage(at->index);
+        // What a screen reader is told, as the page shown tells it (a hidden page may tell its
+        // own reading at start).
+        QString spoken;
+        for (auto *p : m.window().findChildren<widgets::CalculatorPage *>())
+            connect(p, &widgets::CalculatorPage::readingChanged, &m.window(),
+                    [&spoken, p](const QString &s) {
+                        if (!p->isHidden())
+                            spoken = s;
+                    });
         const QJsonArray bands = row[QStringLiteral("bands")].toArray();
         for (qsizetype b = 0; b < bands.size(); ++b) {
             const QString name = bands[b].toString();
@@ -92,6 +102,8 @@ private slots:
         m.tick();
         for (auto it = shown.begin(); it != shown.end(); ++it)
             QCOMPARE(m.text(it.key().toLatin1().constData()), it.value().toString());
+        if (row.contains(QStringLiteral("spoken")))
+            QCOMPARE(spoken, row[QStringLiteral("spoken")].toString());
     }
 };
 

@@ -97,6 +97,23 @@ private slots:
         QCOMPARE(qs(spokenWithColours(found, "")),
                  QString("Sarı, Mor, Yeşil, Kahverengi, Kahverengi"));
     }
+
+    // The value typed is said first only when the bands show another one.
+    void typedValueSaidWhenNotShown() {
+        const std::vector<std::string> found{"Sarı", "Mor", "Kırmızı"};
+        QCOMPARE(qs(spokenFoundReading("4750", "4700", 4, found, "4,7 kΩ")),
+                 QString("4750: 4 bantla Sarı, Mor, Kırmızı: 4,7 kΩ"));
+        QCOMPARE(qs(spokenFoundReading("4700", "4700", 4, found, "4,7 kΩ")),
+                 QString("Sarı, Mor, Kırmızı: 4,7 kΩ"));
+        QCOMPARE(qs(spokenFoundReading("004700", "4700", 5, found, "4,7 kΩ")),
+                 QString("Sarı, Mor, Kırmızı: 4,7 kΩ"));
+        QCOMPARE(qs(spokenFoundReading("0", "0", 4, {}, "0 Ω")), QString("0 Ω"));
+        // Nothing typed, nothing read, or no value shown yet: no claim about the typed value.
+        QCOMPARE(qs(spokenFoundReading("", "4700", 4, found, "4,7 kΩ")), QString("4,7 kΩ"));
+        QCOMPARE(qs(spokenFoundReading("4750", "4700", 4, found, "")), QString());
+        QCOMPARE(qs(spokenFoundReading("4750", "", 4, found, "± %5")),
+                 QString("Sarı, Mor, Kırmızı: ± %5"));
+    }
 };
 
 QTEST_APPLESS_MAIN(SpokenReading)

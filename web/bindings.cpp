@@ -257,8 +257,10 @@ VAKRO_EXPORT const char *vakro_capacitance(const char *digits, const char *multi
     return j.close('}').done();
 }
 
-// The tolerance text is spoken in its short form; the colours found come first.
-VAKRO_EXPORT const char *vakro_spoken_with_colours(const char *coloursJoined, const char *reading) {
+// What a resistor page says after a typed value: the colours ("Sarı|Mor|Kırmızı") come first,
+// and the value typed when the bands show another.
+VAKRO_EXPORT const char *vakro_spoken_found(const char *typed, const char *shownOhms, int bandCount,
+                                            const char *coloursJoined, const char *reading) {
     std::vector<std::string> colours;
     std::string_view rest = view(coloursJoined);
     while (!rest.empty()) {
@@ -267,7 +269,9 @@ VAKRO_EXPORT const char *vakro_spoken_with_colours(const char *coloursJoined, co
         rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
     }
     Json j;
-    return j.string(spokenWithColours(colours, view(reading))).done();
+    return j
+        .string(spokenFoundReading(view(typed), view(shownOhms), bandCount, colours, view(reading)))
+        .done();
 }
 
 // A typed value to bands: one entry per value band, null where the band stays as it is.

@@ -199,22 +199,13 @@ function resistorPage(layout) {
     band.forEach((s, b) => write(nameRows.values[b], s.label));
     write(result.values[8], band[bandCount - 1].text);
     const complete = band.slice(0, digitBands + 1).every((s) => s.text !== '');
-    if (complete) {
-      const answer = call('vakro_resistance', digits.join(''), band[digitBands].text, band[bandCount - 1].text);
-      answer.texts.forEach((t, i) => write(result.values[i], t));
-      let spoken = answer.spoken;
-      if (finderText !== '' && spoken !== '') {
-        const colours = band.map((s) => s.label).filter((l) => l !== '');
-        spoken = call('vakro_spoken_with_colours', colours.join('|'), spoken);
-        // A typed value the bands cannot carry shows as the nearest they can: said so, as the
-        // window says it ("4750: 4 bantla …").
-        if (finderText.replace(/^0+(?=.)/, '') !== answer.texts[3]) spoken = `${finderText}: ${bandCount} bantla ${spoken}`;
-      }
-      announce(spoken);
-    } else {
-      const tolerance = band[bandCount - 1].text;
-      announce(tolerance ? call('vakro_resistance', '', '', tolerance).spoken : '');
-    }
+    const tolerance = band[bandCount - 1].text;
+    const answer = complete ? call('vakro_resistance', digits.join(''), band[digitBands].text, tolerance)
+      : call('vakro_resistance', '', '', tolerance);
+    if (complete) answer.texts.forEach((t, i) => write(result.values[i], t));
+    // A found value is told with its colours, which are the finder's answer.
+    const colours = band.map((s) => s.label).filter((l) => l !== '');
+    announce(call('vakro_spoken_found', finderText, complete ? answer.texts[3] : '', bandCount, colours.join('|'), answer.spoken));
   }
 
   function clearReading() {

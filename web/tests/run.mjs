@@ -57,6 +57,13 @@ async function sharedReadings(context, url) {
       const got = await shown(page, name);
       check(got === want, `${row.name}: ${name}`, `shows ${JSON.stringify(got)}, the window ${JSON.stringify(want)}`);
     }
+    if (row.spoken !== undefined) {
+      // Told once the tapping and typing pause, as the window tells it.
+      await page.waitForFunction((want) => document.getElementById('announcer').textContent === want, row.spoken,
+        { timeout: 5000 }).catch(() => {});
+      const got = await page.locator('#announcer').textContent();
+      check(got === row.spoken, `${row.name}: spoken`, `says ${JSON.stringify(got)}, the window ${JSON.stringify(row.spoken)}`);
+    }
     await page.close();
   }
 }

@@ -358,18 +358,6 @@ def labelled(caption):
     return check
 
 
-def pause(seconds):
-    """Lets the program finish what a step started (a file written off the window's thread)."""
-    def check(s):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            s.pump()
-            time.sleep(0.05)
-        return None
-    check.label = f"{seconds} s later"
-    return check
-
-
 def window_active():
     """The program's window reports itself active: a reader follows the focus only into the
     active window, and with none it follows nothing."""

@@ -5,7 +5,7 @@ pauses."""
 import os
 
 from reader import (focus_on, heard_once, heard_starting, in_page, in_window, labelled, named,
-                    pause, step, window_active)
+                    step, window_active)
 
 LIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "parts_lists",
                     "kicad_csv.csv")
@@ -149,16 +149,19 @@ PDF = [
          focus_on("combo box", "Standart seri")),
     step("shift+Tab shift+Tab shift+Tab", focus_on("push button", "PDF olarak kaydet")),
     step("space", focus_on("text", "Dosya adı:"), in_window("dialog")),
-    step("Return", focus_on("push button", "PDF olarak kaydet"), window_active(), pause(2),
-         focus_on("push button", "PDF olarak kaydet"), window_active()),
+    # The file is written off the window's thread: its announcement says it is done, and the
+    # focus must still be on the button then.
+    step("Return", focus_on("push button", "PDF olarak kaydet"), window_active(),
+         heard_starting("Kaydedildi: etiketler.pdf, "), focus_on("push button", "PDF olarak kaydet"),
+         window_active()),
 ] + [s for _ in range(10) for s in (
     step("space", focus_on("text", "Dosya adı:"), in_window("dialog")),
     step("Return", in_window("alert")),
     step("shift+Tab", focus_on("push button", "Evet")),
     # Each save is told, the same file again too.
-    step("space", focus_on("push button", "PDF olarak kaydet"), window_active(), pause(2),
-         focus_on("push button", "PDF olarak kaydet"), window_active(),
-         heard_starting("Kaydedildi: etiketler.pdf, ")),
+    step("space", focus_on("push button", "PDF olarak kaydet"), window_active(),
+         heard_starting("Kaydedildi: etiketler.pdf, "), focus_on("push button", "PDF olarak kaydet"),
+         window_active()),
 )]
 
 PAGES = {"codes": CODES, "combinations": COMBINATIONS, "divider": DIVIDER, "list": PARTS_LIST,

@@ -4,6 +4,7 @@
 #include "codes/capacitor_codes.h"
 #include "codes/colour_names.h"
 #include "codes/spoken_reading.h"
+#include "widgets/accessibility.h"
 #include "widgets/control_table.h"
 #include "widgets/pictures.h"
 
@@ -20,7 +21,16 @@ using widgets::ControlRow;
 using widgets::Kind;
 using widgets::qs;
 
-enum Role : int { Unbound, TypeBox, ColourBox, Picture, Capacitance, Voltage, AboutButton };
+enum Role : int {
+    Unbound,
+    TypeBox,
+    ColourBox,
+    Picture,
+    Capacitance,
+    Voltage,
+    Paragraph,
+    AboutButton
+};
 
 constexpr unsigned kResult = widgets::Centred | widgets::Arial16 | widgets::Bold;
 
@@ -38,7 +48,7 @@ constexpr ControlRow kControls[] = {
     {Kind::Label, Capacitance, "pf", "bsSkinGroupBox21", "", 1, 23, 148, 35, kResult},
     {Kind::Group, Unbound, "bsSkinGroupBox22", "bsSkinGroupBox19", "Çalışma Gerilimi (DC)", 226, 116, 150, 59, widgets::Bold},
     {Kind::Label, Voltage, "deger", "bsSkinGroupBox22", "", 1, 23, 148, 35, kResult},
-    {Kind::Label, Unbound, "bsSkinStdLabel134", nullptr,
+    {Kind::Label, Paragraph, "bsSkinStdLabel134", nullptr,
      "Trimer Kondansatörlerin boyutları oldukça küçülmüştür.\n"
      "Elemanın boyutu küçüldüğü için üzerine kapasite sınır değerlerini yazmak mümkün olmamaktadır.\n"
      "Bu yüzden üreticiler kapasite sınırlarını belirtmek için renk kodu kullanmaktadırlar.Dolayısıyla elemanın\n"
@@ -70,6 +80,11 @@ TrimmerPage::TrimmerPage(QWidget *parent) : CalculatorPage(parent) {
     // Screen readers: each result by the caption of its box; what it shows is its description.
     for (QLabel *result : {m_capacitance, m_voltage})
         result->setAccessibleName(static_cast<QGroupBox *>(result->parentWidget())->title());
+    // The fixed paragraph describes the page, for where-am-I. As a paragraph rather than a loose
+    // label it is no longer read out on every entry to the page.
+    auto *paragraph = controls.at<QLabel>(Paragraph);
+    setAccessibleDescription(paragraph->text());
+    widgets::withoutGroupName(paragraph, QAccessible::Paragraph);
 }
 
 void TrimmerPage::ComboBox1Change() {
@@ -117,7 +132,9 @@ void TrimmerPage::refreshResults() {
                                                       m_colour->currentText().toStdString());
     widgets::writeText(m_capacitance, row ? qs(row->capacitance) : QString());
     widgets::writeText(m_voltage, row ? qs(row->voltage) : QString());
-    tellReading(row ? qs(codes::spokenReading({row->capacitance, row->voltage})) : QString());
+    // The colour is part of what is told: a new type resets it, which a reader would not hear.
+    tellReading(row ? qs(codes::spokenReading({row->colour, row->capacitance, row->voltage}))
+                    : QString());
 }
 
 } // namespace capacitor

@@ -53,8 +53,8 @@ private slots:
     void cleanup() { m.reset(); }
 
     // Each colour column is a radio group of its own, named by its caption, holding its
-    // colours in order; a colour is labelled by nothing else, so a reader gives the column once
-    // on entry and the place in it.
+    // colours in order; a colour is labelled by nothing else and tells its place in the column,
+    // so a reader gives the column once on entry and the place in it.
     void columnsAreRadioGroups_data() {
         QTest::addColumn<QString>("panel");
         QTest::addColumn<QString>("column");
@@ -88,6 +88,9 @@ private slots:
         QCOMPARE(group->indexOfChild(radio), place);
         QCOMPARE(group->child(place), radio);
         QVERIFY(radio->relations(QAccessible::Label).isEmpty());
+        // Its place, counted from 1, as a reader says it.
+        QCOMPARE(radio->text(QAccessible::Description),
+                 QStringLiteral("%1 / %2").arg(place + 1).arg(count));
         // The column is a child of the grid it stands in.
         QAccessibleInterface *grid = group->parent();
         QCOMPARE(grid->object(), m->get(panel.toLatin1().constData())->parentWidget());
@@ -116,6 +119,17 @@ private slots:
         }
         for (QStackedWidget *stack : m->window().findChildren<QStackedWidget *>())
             QCOMPARE(iface(stack)->role(), QAccessible::Client);
+    }
+
+    // The trimmer page's fixed paragraph is the page's description and no loose label, which a
+    // reader would read out on every entry to the page.
+    void trimmerParagraphDescribesThePage() {
+        QAccessibleInterface *paragraph = iface(m->get("bsSkinStdLabel134"));
+        QCOMPARE(paragraph->role(), QAccessible::Paragraph);
+        QVERIFY(paragraph->text(QAccessible::Name)
+                    .startsWith("Trimer Kondansatörlerin boyutları oldukça küçülmüştür."));
+        QCOMPARE(iface(m->get("bsSkinTabSheet7"))->text(QAccessible::Description),
+                 paragraph->text(QAccessible::Name));
     }
 
     // A reading is told once it stops changing, once per change; a clearing by Temizle is told
@@ -154,6 +168,20 @@ private slots:
         m->tick();
         QTRY_COMPARE(announced(&m->window()),
                      QStringList{"A = ± % 0,05 Tolerans, 4,7 kΩ, ± %0,05"});
+    }
+
+    // A new trimmer type resets the colour: the line says the new colour with the new reading.
+    void trimmerTypeStepSaysTheColour() {
+        m->showPage(3);
+        m->tick();
+        QVERIFY(announced(&m->window()).isEmpty());
+        auto *type = m->get<QComboBox>("ComboBox1");
+        QApplication::setActiveWindow(&m->window());
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Down);
+        m->tick();
+        QTRY_COMPARE(announced(&m->window()),
+                     QStringList{"Minyatür Seramik Trimer, Mavi, 1,5..5 pf, 100 Vdc"});
     }
 
     // A reader confirms a colour chosen by Space itself, but not one chosen by Enter.

@@ -209,6 +209,17 @@ public:
             QAccessible::queryAccessibleInterface(widget()->parentWidget()));
         return grid ? grid->column(panel()->band()) : QAccessibleWidget::parent();
     }
+    // Its place in the column ("5 / 10"). Qt 6.4 passes no group position or member-of
+    // relation to AT-SPI, so a reader hears the place as the description, with the colour and
+    // on where-am-I.
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Description)
+            return QAccessibleWidget::text(t);
+        QAccessibleInterface *column = parent();
+        const int index = column ? column->indexOfChild(this) : -1;
+        return index < 0 ? QString()
+                         : QStringLiteral("%1 / %2").arg(index + 1).arg(column->childCount());
+    }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The main window's pages as a screen-reader user meets them: a full reading on each, the keys
 and what the user must meet."""
-from reader import (activate, down, focus_on, heard, heard_once, in_column, in_page, left_active,
-                    named, nothing_old_told, start_other, step, unnamed_in)
+from reader import (activate, described, down, focus_on, heard, heard_once, in_column, in_page,
+                    left_active, named, no_loose_text, nothing_old_told, start_other, step,
+                    unnamed_in)
 
 RADIO = "radio button"
 
@@ -140,16 +141,19 @@ POLYESTER = [
 ]
 
 TRIMMER = [
+    # The page's paragraph is its description, not read out on every entry.
     step("ctrl+Tab ctrl+Tab ctrl+Tab", focus_on("combo box", "Minyatür CV Seramik Trimer"),
-         in_page("Trimer Kondansatör")),
-    step("Down", heard_once("Minyatür Seramik Trimer, 1,5..5 pf, 100 Vdc")),
-    step("Up", heard_once("Minyatür CV Seramik Trimer, 1,5..6 pf, 200 Vdc")),
+         in_page("Trimer Kondansatör"), no_loose_text("Trimer Kondansatör"),
+         described("panel", "Trimer Kondansatör", "Trimer Kondansatörlerin boyutları")),
+    # A new type resets the colour, which is told with the new reading.
+    step("Down", heard_once("Minyatür Seramik Trimer, Mavi, 1,5..5 pf, 100 Vdc")),
+    step("Up", heard_once("Minyatür CV Seramik Trimer, Kırmızı, 1,5..6 pf, 200 Vdc")),
     # The results by their captions, what they show as their description.
     step("F6", focus_on("label", "Kapasitesi (pikofarat) 1,5..6 pf", description="1,5..6 pf")),
     step("Tab", focus_on("label", "Çalışma Gerilimi (DC) 200 Vdc", description="200 Vdc")),
     step("Escape", focus_on("combo box", "Minyatür CV Seramik Trimer")),
     step("Down", focus_on("combo box", "Minyatür Seramik Trimer", value="Minyatür Seramik Trimer"),
-         heard_once("Minyatür Seramik Trimer, 1,5..5 pf, 100 Vdc")),
+         heard_once("Minyatür Seramik Trimer, Mavi, 1,5..5 pf, 100 Vdc")),
     step("", unnamed_in("panel", "Seçenekler"), named("push button", "Program Hakkında")),
 ]
 

@@ -279,8 +279,44 @@ def in_column(column, place, count):
         for relation in f.getRelationSet():
             if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
                 return f"{describe(f)} is labelled by {describe(relation.getTarget(0))}"
+        # Qt 6.4 passes no group position, so the place is told as the description.
+        if f.description != f"{place} / {count}":
+            return f"{describe(f)} tells its place as {f.description!r}"
         return None
-    check.label = f"{place} of {count} in column {column!r}"
+    check.label = f"{place} of {count} in column {column!r}, told"
+    return check
+
+
+def described(role, name, start):
+    """An object of the window with that role and name has a description starting with start."""
+    def check(s):
+        obj = s.find(role, name)
+        if obj is None:
+            return "no such object"
+        return None if obj.description.startswith(start) else f"described as {obj.description!r}"
+    check.label = f"[{role}] {name!r} described as {start!r}…"
+    return check
+
+
+def no_loose_text(page):
+    """The page holds no loose text of three words or more: Orca reads every such label (one that
+    labels nothing) aloud each time the focus enters the page."""
+    def check(s):
+        box = s.find("panel", page)
+        if box is None:
+            return "no such page"
+        stack = list(box)
+        while stack:
+            obj = stack.pop()
+            if obj is None:
+                continue
+            if obj.getRoleName() == "label" and len(obj.name.split()) >= 3 \
+                    and not obj.getRelationSet():
+                return f"loose {describe(obj)}"
+            if obj.getRoleName() not in ("combo box", "table"):
+                stack.extend(obj)
+        return None
+    check.label = f"no loose text in {page!r}"
     return check
 
 

@@ -879,12 +879,13 @@ private slots:
         only<QComboBox>(&page, "seriesChoice")->setCurrentIndex(6);
         only<QComboBox>(&page, "fromChoice")->setCurrentIndex(0);
         only<QComboBox>(&page, "toChoice")->setCurrentIndex(8);
+        QSignalSpy told(&page, &toolbox::ToolPage::saidNow);
         QTest::mouseClick(only<QPushButton>(&page, "printPreviewButton"), Qt::LeftButton);
         auto *preview = only<toolbox::LabelPrintPreview>(&page, "printPreviewDialog");
         QVERIFY(preview->isModal());
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QCOMPARE(preview->pageCount(), 65);
-        QCOMPARE(only<QLabel>(preview, "previewPageCount")->text(), QString("65 sayfa"));
+        QCOMPARE(only<QLabel>(preview, "previewPageCount")->text(), QString("Sayfa 1 / 65"));
         QTRY_VERIFY(preview->pagesPainted() > 0);
         QVERIFY2(preview->pagesPainted() <= 3,
                  qPrintable(QString::number(preview->pagesPainted())));
@@ -895,6 +896,13 @@ private slots:
         QTRY_VERIFY(!lastPage->visibleRegion().isEmpty());
         QTRY_VERIFY(preview->pagesPainted() >= 2);
         QVERIFY(preview->pagesPainted() <= 6);
+        // The page scrolled to is shown and told.
+        QCOMPARE(preview->currentPage(), 64);
+        QCOMPARE(only<QLabel>(preview, "previewPageCount")->text(), QString("Sayfa 65 / 65"));
+        QCOMPARE(told.takeLast().first().toString(), QString("Sayfa 65 / 65"));
+        pages->verticalScrollBar()->setValue(0);
+        QCOMPARE(preview->currentPage(), 0);
+        QCOMPARE(told.takeLast().first().toString(), QString("Sayfa 1 / 65"));
 
         // The preview's print button closes it and asks for a printer.
         QString asked;

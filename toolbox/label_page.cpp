@@ -712,6 +712,9 @@ void LabelPage::printPreview() {
     auto *preview = new LabelPrintPreview(m_sheet, this);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     connect(preview, &LabelPrintPreview::printRequested, this, &LabelPage::print);
+    // Told by the window, not from inside the dialog, where Orca would say the dialog's name
+    // before every page.
+    connect(preview, &LabelPrintPreview::pageInView, this, &ToolPage::saidNow);
     preview->open();
 }
 

@@ -2,6 +2,7 @@
 #include "label_print_preview.h"
 
 #include "page_parts.h"
+#include "widgets/accessibility.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -27,8 +28,8 @@ const char *const kTitle = "Baskı önizleme";
 const char *const kZoom = "&Büyütme:";
 const char *const kPrint = "&Yazdır…";
 const char *const kClose = "Kapat";
-const char *const kPages = " sayfa";
 const char *const kPage = "Sayfa ";
+const char *const kPageOf = "Sayfa %1 / %2";
 } // namespace text
 
 QString tr8(const char *t) { return QString::fromUtf8(t); }
@@ -92,13 +93,15 @@ LabelPrintPreview::LabelPrintPreview(LabelSheet sheet, QWidget *parent)
     bar->addWidget(zoomCaption);
     bar->addWidget(m_zoom);
     bar->addStretch(1);
-    m_pageText = new QLabel(QString::number(m_pageCount) + tr8(text::kPages), this);
+    m_pageText = new QLabel(tr8(text::kPageOf).arg(1).arg(m_pageCount), this);
     m_pageText->setObjectName(QStringLiteral("previewPageCount"));
     bar->addWidget(m_pageText);
     layout->addLayout(bar);
 
     m_pages = new QScrollArea(this);
     name(m_pages, "previewPages", tr8(text::kTitle));
+    // Qt reports a scroll area as a mere filler; a reader says a panel of pages.
+    widgets::setAccessibleRole(m_pages, QAccessible::Grouping);
     m_pages->setAlignment(Qt::AlignHCenter);
     m_pages->setBackgroundRole(QPalette::Dark);
     auto *column = new QWidget(m_pages);
@@ -129,6 +132,10 @@ LabelPrintPreview::LabelPrintPreview(LabelSheet sheet, QWidget *parent)
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_zoom, &QComboBox::currentIndexChanged, this, &LabelPrintPreview::applyZoom);
+    connect(m_pages->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &LabelPrintPreview::followPage);
+    connect(m_pages->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &LabelPrintPreview::followPage);
     resize(720, 900);
     applyZoom();
     m_pages->setFocus();
@@ -169,6 +176,19 @@ void LabelPrintPreview::applyZoom() {
         page->setFixedSize(size);
     m_cache.clear();
     m_cacheOrder.clear();
+}
+
+void LabelPrintPreview::followPage() {
+    const int middle = m_pages->verticalScrollBar()->value() + m_pages->viewport()->height() / 2;
+    int page = 0;
+    while (page + 1 < m_pageCount && m_pageWidgets[page]->geometry().bottom() < middle)
+        ++page;
+    if (page == m_currentPage)
+        return;
+    m_currentPage = page;
+    const QString said = tr8(text::kPageOf).arg(page + 1).arg(m_pageCount);
+    m_pageText->setText(said);
+    emit pageInView(said);
 }
 
 void LabelPrintPreview::paintPage(QPainter &painter, int page, const QRect &target) {

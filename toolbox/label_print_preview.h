@@ -28,6 +28,8 @@ public:
     explicit LabelPrintPreview(LabelSheet sheet, QWidget *parent = nullptr);
 
     int pageCount() const { return m_pageCount; }
+    // The page in the middle of the view, from 0.
+    int currentPage() const { return m_currentPage; }
     // The pages painted so far, each counted once.
     int pagesPainted() const { return static_cast<int>(m_painted.size()); }
 
@@ -42,13 +44,18 @@ protected:
 signals:
     // The user asked to print what the preview shows.
     void printRequested();
+    // Another page came into view: text says which ("Sayfa 2 / 3"), for a screen reader.
+    void pageInView(const QString &text);
 
 private:
     void applyZoom();
     QSizeF pageSizePixels() const;
+    // Shows and tells "Sayfa 3 / 65" when another page comes to the middle of the view.
+    void followPage();
 
     LabelSheet m_sheet;
     int m_pageCount = 1;
+    int m_currentPage = 0;
     QComboBox *m_zoom = nullptr;    // zoomChoice
     QScrollArea *m_pages = nullptr; // previewPages
     QLabel *m_pageText = nullptr;   // previewPageCount

@@ -4,8 +4,8 @@ every control the Tab key reaches by its name and role, and one answer told once
 pauses."""
 import os
 
-from reader import (focus_on, heard_once, heard_starting, in_page, in_window, labelled, named,
-                    step, window_active)
+from reader import (focus_on, heard, heard_once, heard_starting, in_page, in_window, labelled,
+                    named, step, window_active)
 
 LIST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "parts_lists",
                     "kicad_csv.csv")
@@ -164,6 +164,24 @@ PDF = [
          window_active()),
 )]
 
+# The print preview: its controls named, and the page in view told as the pages scroll. E12 from
+# 10 Ω to 1 MΩ is 61 labels, three pages of 24.
+PREVIEW = [
+    step("alt+e", named("page tab", "Etiket", selected=True),
+         focus_on("combo box", "Standart seri")),
+    step("shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab",
+         focus_on("push button", "Baskı önizleme")),
+    step("space", focus_on("panel", "Baskı önizleme"), in_window("dialog")),
+    step("Next", heard("Sayfa 2 / 3")),
+    step("Next", heard("Sayfa 3 / 3")),
+    step("Prior Prior", heard("Sayfa 1 / 3")),
+    step("Tab", focus_on("push button", "Yazdır")),
+    step("Tab", focus_on("push button", "Kapat")),
+    step("Tab", focus_on("combo box", "Sayfaya sığdır"), labelled("Büyütme:")),
+    step("Tab", focus_on("panel", "Baskı önizleme")),
+    step("Escape", focus_on("push button", "Baskı önizleme"), window_active()),
+]
+
 PAGES = {"codes": CODES, "combinations": COMBINATIONS, "divider": DIVIDER, "list": PARTS_LIST,
-         "labels": LABELS, "pdf": PDF}
+         "labels": LABELS, "pdf": PDF, "preview": PREVIEW}
 ARGUMENTS = {"list": [LIST]}

@@ -272,6 +272,7 @@ void forgetInterface(QWidget *widget) {
 void installAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(interfaceFor);
+        qtfix::ignoreLateAltPresses();
         return true;
     }();
     Q_UNUSED(installed);

@@ -6,9 +6,11 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -444,6 +446,36 @@ QAccessibleInterface *interfaceFor(QObject *object) {
     Q_UNUSED(object);
 #endif
     return nullptr;
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+namespace {
+// Seen on Qt 6.4. With the screen-reader bridge on, Qt holds back each key event until the AT-SPI
+// registry has seen it, then posts a copy, and a posted key press goes through the shortcuts
+// again. After an Alt+letter chord typed fast, the copy of the Alt press can come after the
+// letter has done its work: it arms the menu bar's Alt key once more, and the real Alt release
+// then leaves the focus in the menu bar. The copy has no time stamp, which a key from the
+// keyboard always has; its second pass through the shortcuts is dropped.
+class LateAltFilter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        return (key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta) && key->timestamp() == 0;
+    }
+};
+} // namespace
+#endif
+
+void ignoreLateAltPresses() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    QCoreApplication *app = QCoreApplication::instance();
+    app->installEventFilter(new LateAltFilter(app));
+#endif
 }
 
 QAccessibleInterface *frameFor(QWidget *window) {

@@ -117,9 +117,13 @@ class Session:
             time.sleep(0.02)
 
     def key(self, keys):
-        """Keys by xdotool's names; "type:TEXT" types a text as a user does, key by key."""
+        """Keys by xdotool's names; "type:TEXT" types a text as a user does, key by key;
+        "chord:alt+b" sends a chord at machine speed, all keys at once."""
         for part in keys.split():
-            if part.startswith("type:"):
+            if part.startswith("chord:"):
+                subprocess.run(["xdotool", "key", "--clearmodifiers", part[6:]], check=True)
+                time.sleep(0.06)
+            elif part.startswith("type:"):
                 subprocess.run(["xdotool", "type", "--delay", "120", part[5:]], check=True)
             elif part.startswith("alt+") and len(part) == 5:
                 # A letter after Alt, as a person presses it: Alt held first. xdotool's instant

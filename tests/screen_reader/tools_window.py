@@ -182,6 +182,17 @@ PREVIEW = [
     step("Escape", focus_on("push button", "Baskı önizleme"), window_active()),
 ]
 
+# Alt+letter chords at machine speed: the focus goes to the page's first input and stays there,
+# never in the menu bar, so the Tab after the chord walks the page. The screen-reader bridge of
+# Qt 6.4 sent the Alt press late, which armed the menu bar again after the letter.
+ALT_CHORDS = [step("", focus_on("text", "İşaret ya da değer"))] + [s for _ in range(8) for s in (
+    step("chord:alt+b Tab", named("page tab", "Birleşim", selected=True),
+         focus_on("combo box", "E24")),
+    step("chord:alt+k Tab", named("page tab", "Kodlar", selected=True),
+         focus_on("combo box", "Her biri")),
+)]
+
 PAGES = {"codes": CODES, "combinations": COMBINATIONS, "divider": DIVIDER, "list": PARTS_LIST,
-         "labels": LABELS, "pdf": PDF, "preview": PREVIEW}
+         "labels": LABELS, "pdf": PDF, "preview": PREVIEW,
+         "alt-chords": ALT_CHORDS}
 ARGUMENTS = {"list": [LIST]}

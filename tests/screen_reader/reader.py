@@ -16,6 +16,9 @@ import pyatspi
 from gi.repository import GLib
 
 TIMEOUT = 15.0  # seconds for anything to arrive on a busy machine
+# A program's start (on the bus, its first focus) under a full build beside it took longer than
+# that (load 11 on two cores); it has a deadline of its own.
+START_TIMEOUT = 60.0
 
 
 class Failure(Exception):
@@ -54,8 +57,9 @@ class Session:
         self.process = subprocess.Popen([program, *arguments], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE, env=self.environment,
                                         cwd=self.config.name)
-        self.app = self.wait(self._find_app, "the program on the accessibility bus")
-        self.window = self.wait(lambda: self._child(self.app, "frame"), "the main window frame")
+        self.app = self.wait(self._find_app, "the program on the accessibility bus", START_TIMEOUT)
+        self.window = self.wait(lambda: self._child(self.app, "frame"), "the main window frame",
+                                START_TIMEOUT)
 
     def close(self):
         for process in [self.process] + self.others:
@@ -102,8 +106,8 @@ class Session:
         while context.iteration(False):
             pass
 
-    def wait(self, condition, what):
-        deadline = time.monotonic() + TIMEOUT
+    def wait(self, condition, what, timeout=TIMEOUT):
+        deadline = time.monotonic() + timeout
         while True:
             self.pump()
             if self.process.poll() is not None:
@@ -113,7 +117,7 @@ class Session:
             if result:
                 return result
             if time.monotonic() > deadline:
-                raise Failure(f"no {what} within {TIMEOUT:.0f} s")
+                raise Failure(f"no {what} within {timeout:.0f} s")
             time.sleep(0.02)
 
     def key(self, keys):
@@ -495,7 +499,8 @@ def run(program, window, wanted):
     for page in wanted or list(window.PAGES):
         s = Session(program, getattr(window, "ARGUMENTS", {}).get(page, ()))
         try:
-            s.focus = s.wait(lambda: s.focus or s.focused(), "the window's first focus")
+            s.focus = s.wait(lambda: s.focus or s.focused(), "the window's first focus",
+                             START_TIMEOUT)
             failures += run_page(s, page, window.PAGES[page])
         except Failure as error:
             failures.append(f"{page}: {error}")

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web app's tests, headless in Debian's Chromium: the shared reading table on every page,
 // axe-core on every page in both colour schemes, the keyboard in a colour column, the layout at
-// phone and tablet widths, and the app opened again offline from its service worker.
+// phone and tablet widths, the app installable and opened again offline from its service worker.
 //   node web/tests/run.mjs [site folder]   (build-web/site by default)
 import { chromium } from 'playwright-core';
 import { chromiumFlags, serve } from './browser.mjs';
@@ -145,6 +145,11 @@ async function offline(browser, url) {
   await page.reload();
   await page.waitForSelector('body[data-ready]');
   check(await page.evaluate(() => Boolean(navigator.serviceWorker.controller)), 'the service worker controls the page');
+  // Installable on the home screen, as Chromium itself judges it; a test's browser context is
+  // always an incognito one, which Chromium names among the reasons and is no fault of the app.
+  const { installabilityErrors } = await (await context.newCDPSession(page)).send('Page.getInstallabilityErrors');
+  const notInstallable = installabilityErrors.filter((e) => e.errorId !== 'in-incognito');
+  check(notInstallable.length === 0, 'installable', notInstallable.map((e) => e.errorId).join(', '));
   await context.setOffline(true);
   // Offline, every file must come from the service worker's cache, not the browser's own.
   const elsewhere = [];

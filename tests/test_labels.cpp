@@ -326,7 +326,7 @@ private slots:
     }
 
     // A parts list labels each kind's drawers, resistors first: the zero-ohm link included, a
-    // capacitor whose value cannot be read listed as unread.
+    // capacitor whose value cannot be read listed as unread, a ferrite bead on an L neither.
     void partsListKinds() {
         const toolbox::LabelValues read = toolbox::partsListLabelValues("Reference;Value\n"
                                                                         "R1;10k\n"
@@ -335,6 +335,7 @@ private slots:
                                                                         "C2;4n7\n"
                                                                         "C3;100nF\n"
                                                                         "L1;10uH\n"
+                                                                        "L2;FB0805/600R/2A\n"
                                                                         "C4;big\n");
         QVERIFY2(read.error.empty(), read.error.c_str());
         QCOMPARE(shortTexts(read.values), (QStringList{"0R", "10k", "4n7", "100n", "10µ"}));

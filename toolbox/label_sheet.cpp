@@ -115,7 +115,8 @@ LabelValues partsListLabelValues(std::string_view text) {
     const codes::PartsList list = codes::readPartsList(text);
     out.error = list.error;
     for (const codes::PartLine &line : list.lines) {
-        if (!line.kind || line.notFitted)
+        // A ferrite bead has no value a drawer is labelled by, and is no value not read either.
+        if (!line.kind || line.notFitted || !line.notChecked.empty())
             continue;
         // A capacitor or inductor of no value has nothing to label; a zero-ohm link has.
         if (line.value && (!line.value->isZero() || *line.kind == codes::PartKind::Resistor))

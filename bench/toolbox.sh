@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures Vakro Araçları: start-up to the first frame against the floor window showing text
-# (medians of RUNS launches, alternating), and the time from a keystroke on the Kodlar page to
-# the painted answer, and Etiket's print preview of a 65-page sheet. Prints the machine's load
+# (medians of RUNS launches, alternating), and the time from a keystroke on each page to the
+# painted answer, and Etiket's print preview of a 65-page sheet. Prints the machine's load
 # before and after.
 #   bench/toolbox.sh            RUNS=21 by default
 set -euo pipefail

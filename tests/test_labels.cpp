@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -630,6 +631,62 @@ private slots:
             QVERIFY2(hasLineNear(horizontal, y, within),
                      qPrintable(QStringLiteral("no outline at y = %1 mm").arg(y)));
         QCOMPARE(inkNearEdge(page, toolbox::kDefaultSafeMarginMm, dpi), 0);
+    }
+
+    // A printer's dialog may ask for some pages: those are printed, each as it is on the sheet,
+    // and all when it asks for none (the preview's Yazdır… asks for the whole sheet).
+    void printedPages_data() {
+        QTest::addColumn<int>("from"); // as the dialog counts, from 1; 0 for all
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("printed"); // labels printed
+        QTest::addColumn<QStringList>("left");    // labels not printed
+        QTest::newRow("all") << 0 << 0 << QStringList{"1k", "24k", "25k", "30k"} << QStringList{};
+        QTest::newRow("the second sheet")
+            << 2 << 2 << QStringList{"25k", "30k"} << QStringList{"1k", "24k"};
+        QTest::newRow("past the last page")
+            << 2 << 9 << QStringList{"25k", "30k"} << QStringList{"1k"};
+    }
+    void printedPages() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, printed);
+        QFETCH(QStringList, left);
+        QPrinter printer(QPrinter::HighResolution);
+        if (from > 0) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setFromTo(from, to);
+        }
+        const toolbox::PageRange pages = toolbox::chosenPages(printer);
+        QString typed;
+        for (int k = 1; k <= 30; ++k)
+            typed += QStringLiteral("%1k ").arg(k);
+        const toolbox::LabelSheet sheet{.values =
+                                            toolbox::typedLabelValues(typed.toStdString()).values,
+                                        .grid = toolbox::kLabelPresets[0].grid};
+        QCOMPARE(toolbox::pageCount(sheet), 2);
+        const QString path = m_dir.filePath(QStringLiteral("range.pdf"));
+        {
+            QPdfWriter writer(path);
+            QVERIFY(toolbox::printLabelSheet(sheet, writer, {}, pages));
+        }
+        const QString text = QString::fromUtf8(poppler(
+            QStringLiteral("pdftotext"), {QStringLiteral("-raw"), path, QStringLiteral("-")}));
+        if (text.isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")));
+        QCOMPARE(text.count(QLatin1Char('\f')), from > 0 ? 1 : 2);
+        for (const QString &label : printed)
+            QVERIFY2(words.contains(label), qPrintable(label));
+        for (const QString &label : left)
+            QVERIFY2(!words.contains(label), qPrintable(label));
+    }
+
+    // Pages the sheet does not have print nothing, and say so.
+    void noPagesInRange() {
+        const toolbox::LabelSheet sheet{.values = {part("4k7", codes::PartKind::Resistor)},
+                                        .grid = toolbox::kLabelPresets[0].grid};
+        QPdfWriter writer(m_dir.filePath(QStringLiteral("none.pdf")));
+        QVERIFY(!toolbox::printLabelSheet(sheet, writer, {}, {3, 5}));
     }
 
     // The alignment page holds the outlines and a ruler in millimetres from the paper's edge,

@@ -638,11 +638,12 @@ void LabelPage::savePdfAs() {
 // A long sheet (E192 over every decade is 65 pages) takes seconds to paint: the pages are painted
 // in a worker on a copy of the sheet, the progress shown once it takes longer than a blink.
 void LabelPage::printInBackground(const LabelSheet &sheet, const DeviceMaker &makeDevice,
-                                  const QString &file, const QString &failure) {
+                                  const QString &file, const QString &failure, PageRange range) {
     if (m_job)
         return;
-    auto *progress =
-        new QProgressDialog(tr8(text::kPrinting), tr8(text::kCancel), 0, pageCount(sheet), this);
+    range = pagesWithin(sheet, range);
+    const int pages = std::max(0, range.last - range.first + 1);
+    auto *progress = new QProgressDialog(tr8(text::kPrinting), tr8(text::kCancel), 0, pages, this);
     progress->setObjectName(QStringLiteral("printProgress"));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(100);
@@ -653,47 +654,52 @@ void LabelPage::printInBackground(const LabelSheet &sheet, const DeviceMaker &ma
     enableOutput();
     connect(m_job, &QFutureWatcherBase::progressValueChanged, progress, &QProgressDialog::setValue);
     connect(progress, &QProgressDialog::canceled, m_job, &QFutureWatcherBase::cancel);
-    const int pages = pageCount(sheet);
-    const bool labels = sheet.content == SheetContent::Labels;
-    connect(
-        m_job, &QFutureWatcherBase::finished, this, [this, progress, file, failure, pages, labels] {
-            const bool cancelled = m_job->isCanceled();
-            const bool done = !cancelled && m_job->future().resultCount() > 0 && m_job->result();
-            m_job->deleteLater();
-            m_job = nullptr;
-            m_jobFile.clear();
-            enableOutput();
-            progress->deleteLater();
-            if (!done && !file.isEmpty())
-                QFile::remove(file);
-            if (!done && !cancelled) {
-                auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), failure,
-                                            QMessageBox::Ok, this);
-                box->setObjectName(QStringLiteral("printFailedBox"));
-                box->setAttribute(Qt::WA_DeleteOnClose);
-                box->open();
-            }
-            // The labels used are on the sheet just printed: the next sheet starts fresh.
-            if (done && labels)
-                m_skip->setValue(0);
-            const QString pagesText = QString::number(pages) + tr8(text::kPages);
-            const QString said = cancelled        ? tr8(text::kStopped)
-                                 : !done          ? failure
-                                 : file.isEmpty() ? tr8(text::kPrinted) + pagesText
-                                                  : tr8(text::kSaved) + QFileInfo(file).fileName() +
-                                                        QStringLiteral(", ") + pagesText;
-            m_status->setAnswer(said);
-            // Told at once, and every time: the same file saved again is news again.
-            emit saidNow(said);
-            emit printFinished(done);
-        });
-    m_job->setFuture(QtConcurrent::run([sheet, makeDevice](QPromise<bool> &promise) {
-        promise.setProgressRange(0, pageCount(sheet));
+    // The labels used are on the first sheet: printed from another page, it is still to come.
+    const bool firstSheetUsed = sheet.content == SheetContent::Labels && range.first == 0;
+    connect(m_job, &QFutureWatcherBase::finished, this,
+            [this, progress, file, failure, pages, firstSheetUsed] {
+                const bool cancelled = m_job->isCanceled();
+                const bool done =
+                    !cancelled && m_job->future().resultCount() > 0 && m_job->result();
+                m_job->deleteLater();
+                m_job = nullptr;
+                m_jobFile.clear();
+                enableOutput();
+                progress->deleteLater();
+                if (!done && !file.isEmpty())
+                    QFile::remove(file);
+                if (!done && !cancelled) {
+                    auto *box = new QMessageBox(QMessageBox::Warning, windowTitle(), failure,
+                                                QMessageBox::Ok, this);
+                    box->setObjectName(QStringLiteral("printFailedBox"));
+                    box->setAttribute(Qt::WA_DeleteOnClose);
+                    box->open();
+                }
+                // The labels used are on the sheet just printed: the next sheet starts fresh.
+                if (done && firstSheetUsed)
+                    m_skip->setValue(0);
+                const QString pagesText = QString::number(pages) + tr8(text::kPages);
+                const QString said = cancelled ? tr8(text::kStopped)
+                                     : !done   ? failure
+                                     : file.isEmpty()
+                                         ? tr8(text::kPrinted) + pagesText
+                                         : tr8(text::kSaved) + QFileInfo(file).fileName() +
+                                               QStringLiteral(", ") + pagesText;
+                m_status->setAnswer(said);
+                // Told at once, and every time: the same file saved again is news again.
+                emit saidNow(said);
+                emit printFinished(done);
+            });
+    m_job->setFuture(QtConcurrent::run([sheet, makeDevice, range, pages](QPromise<bool> &promise) {
+        promise.setProgressRange(0, pages);
         const std::shared_ptr<QPagedPaintDevice> device = makeDevice();
-        promise.addResult(printLabelSheet(sheet, *device, [&promise](int pagesDone) {
-            promise.setProgressValue(pagesDone);
-            return !promise.isCanceled();
-        }));
+        promise.addResult(printLabelSheet(
+            sheet, *device,
+            [&promise](int pagesDone) {
+                promise.setProgressValue(pagesDone);
+                return !promise.isCanceled();
+            },
+            range));
     }));
 }
 
@@ -718,25 +724,35 @@ void LabelPage::printPreview() {
     preview->open();
 }
 
-std::shared_ptr<QPrinter> LabelPage::choosePrinter() {
+PageRange chosenPages(const QPrinter &printer) {
+    if (printer.printRange() != QPrinter::PageRange || printer.fromPage() < 1)
+        return {};
+    return {printer.fromPage() - 1, std::max(printer.fromPage(), printer.toPage()) - 1};
+}
+
+std::shared_ptr<QPrinter> LabelPage::choosePrinter(const LabelSheet &sheet) {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     QPrintDialog dialog(printer.get(), this);
     dialog.setObjectName(QStringLiteral("printDialog"));
+    // Every page of the sheet unless the user asks for some, whichever page the preview showed.
+    dialog.setMinMax(1, pageCount(sheet));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return printer;
 }
 
 void LabelPage::print() {
-    if (auto printer = choosePrinter())
+    if (auto printer = choosePrinter(m_sheet))
         printInBackground(
-            m_sheet, [printer] { return printer; }, {}, tr8(text::kPrintFailed));
+            m_sheet, [printer] { return printer; }, {}, tr8(text::kPrintFailed),
+            chosenPages(*printer));
 }
 
 void LabelPage::printAlignmentPage() {
-    if (auto printer = choosePrinter())
+    const LabelSheet outlines = alignmentSheet(m_sheet);
+    if (auto printer = choosePrinter(outlines))
         printInBackground(
-            alignmentSheet(m_sheet), [printer] { return printer; }, {}, tr8(text::kPrintFailed));
+            outlines, [printer] { return printer; }, {}, tr8(text::kPrintFailed));
 }
 
 void LabelPage::saveInputs(QSettings &settings) const {

@@ -30,6 +30,9 @@ namespace toolbox {
 class LabelPreview;
 struct KindRow;
 
+// The pages a printer's dialog chose: all, or "from – to".
+PageRange chosenPages(const QPrinter &printer);
+
 class LabelPage final : public ToolPage {
     Q_OBJECT
 public:
@@ -68,7 +71,7 @@ signals:
 
 private:
     void printInBackground(const LabelSheet &sheet, const DeviceMaker &makeDevice,
-                           const QString &file, const QString &failure);
+                           const QString &file, const QString &failure, PageRange range = {});
     // The kind of part chosen, and the decades its series are offered over.
     const KindRow &kindRow() const;
     codes::Decimal decade(int index) const;
@@ -81,8 +84,8 @@ private:
     void print();
     // The label outlines and a ruler, to hold against a sheet of labels before printing on one.
     void printAlignmentPage();
-    // The printer's own dialog; null when the user cancels it.
-    std::shared_ptr<QPrinter> choosePrinter();
+    // The printer's own dialog, offering the sheet's pages; null when the user cancels it.
+    std::shared_ptr<QPrinter> choosePrinter(const LabelSheet &sheet);
     void savePdfAs();
     // Print, preview and PDF are offered for a sheet that fits, and not while a run is under way.
     void enableOutput();

@@ -544,8 +544,17 @@ void paintLabelPage(QPainter &painter, const LabelSheet &sheet, int page) {
     painter.restore();
 }
 
+PageRange pagesWithin(const LabelSheet &sheet, PageRange pages) {
+    const int count = pageCount(sheet);
+    const int last = pages.last < 0 ? count - 1 : std::min(pages.last, count - 1);
+    return {std::max(0, pages.first), last};
+}
+
 bool printLabelSheet(const LabelSheet &sheet, QPagedPaintDevice &device,
-                     const std::function<bool(int pagesDone)> &pageDone) {
+                     const std::function<bool(int pagesDone)> &pageDone, PageRange pages) {
+    const PageRange range = pagesWithin(sheet, pages);
+    if (range.last < range.first)
+        return false;
     device.setPageSize(
         QPageSize(sheet.grid.paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
     device.setPageOrientation(QPageLayout::Portrait);
@@ -557,16 +566,15 @@ bool printLabelSheet(const LabelSheet &sheet, QPagedPaintDevice &device,
         return false;
     const int dpi = device.logicalDpiX();
     const QPointF origin = device.pageLayout().paintRectPixels(dpi).topLeft();
-    const int pages = pageCount(sheet);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !device.newPage())
+    for (int page = range.first; page <= range.last; ++page) {
+        if (page > range.first && !device.newPage())
             return false;
         painter.save();
         painter.translate(-origin);
         painter.scale(dpi / kInchMm, dpi / kInchMm);
         paintLabelPage(painter, sheet, page);
         painter.restore();
-        if (pageDone && !pageDone(page + 1)) {
+        if (pageDone && !pageDone(page - range.first + 1)) {
             painter.end();
             return false;
         }

@@ -144,11 +144,20 @@ QRectF bandSwatch(const QRectF &line, int index, int bandCount);
 // its value, its printed code and its standard series.
 void paintLabelPage(QPainter &painter, const LabelSheet &sheet, int page);
 
-// Every page onto a printer or PDF writer: its paper set to the sheet's, without margins of its
-// own, the labels placed from the paper's corner. After each page, `pageDone` (if given) hears
-// how many are done and stops the rest by returning false. False when the device cannot be
-// painted on or the pages were stopped. Safe off the GUI thread, as painting on these devices is.
+// The pages to print, from 0, both included: every page unless a printer dialog chose some.
+struct PageRange {
+    int first = 0;
+    int last = -1; // -1: to the sheet's last page
+};
+
+// Every page of the range onto a printer or PDF writer: its paper set to the sheet's, without
+// margins of its own, the labels placed from the paper's corner. After each page, `pageDone` (if
+// given) hears how many are done and stops the rest by returning false. False when the device
+// cannot be painted on, the range holds no page of the sheet, or the pages were stopped. Safe off
+// the GUI thread, as painting on these devices is.
 bool printLabelSheet(const LabelSheet &sheet, QPagedPaintDevice &device,
-                     const std::function<bool(int pagesDone)> &pageDone = {});
+                     const std::function<bool(int pagesDone)> &pageDone = {}, PageRange pages = {});
+// The range within the sheet's pages, or an empty one (last < first) when none is in it.
+PageRange pagesWithin(const LabelSheet &sheet, PageRange pages);
 
 } // namespace toolbox

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the Birleşim and Bölücü pages of Vakro Araçları offscreen, with the README's readings,
-// into PNG files. Run by hand with fresh settings, once at each scale:
+// Renders the Birleşim, Bölücü and Etiket pages of Vakro Araçları offscreen, with the README's
+// readings, into PNG files. Run by hand with fresh settings, once at each scale:
 //   XDG_CONFIG_HOME=$(mktemp -d) QT_QPA_PLATFORM=offscreen toolbox_screenshots docs/tools 100
 //   ... QT_SCALE_FACTOR=2 toolbox_screenshots docs/tools 200
 #include "toolbox/combinations_page.h"
@@ -47,5 +47,10 @@ int main(int argc, char *argv[]) {
     edit("vinEdit")->setText(QStringLiteral("12"));
     QTest::keyClicks(edit("voutEdit"), QStringLiteral("3,3"));
     shoot("bolucu_");
+
+    // The default sheet: E12 from 10 Ω to 1 MΩ on Zweckform 3474, its first page in the preview.
+    w.resize(900, 620);
+    pages->setCurrentWidget(w.findChild<QWidget *>(QStringLiteral("labelPage")));
+    shoot("etiket_");
     return failures;
 }

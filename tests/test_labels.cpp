@@ -903,8 +903,11 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
         QSignalSpy finished(&page, &toolbox::LabelPage::printFinished);
         page.writePdf(path);
-        // As the user does: the dialog's button (showing once the run lasts a blink).
-        only<QProgressDialog>(&page, "printProgress")->findChild<QPushButton *>()->click();
+        // As the user does: the dialog's button (showing once the run lasts a blink), in a
+        // window a reader can name.
+        auto *progress = only<QProgressDialog>(&page, "printProgress");
+        QVERIFY(!progress->windowTitle().isEmpty());
+        progress->findChild<QPushButton *>()->click();
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.first().first().toBool(), false);
         QCOMPARE(only<QLabel>(&page, "labelStatus")->text(), QString("Durduruldu."));

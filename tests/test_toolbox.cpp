@@ -504,6 +504,32 @@ private slots:
         QVERIFY(get<QLabel>("dividerDrawing")->accessibleDescription().startsWith("R1 "));
     }
 
+    // A table the focus leaves keeps no current row, which Qt would tell as a focus when a
+    // filter or a new answer moves it, and takes its place back on return; the drawing keeps
+    // showing the pair chosen.
+    void tableLeftKeepsItsPlace() {
+        auto &window = open();
+        QApplication::setActiveWindow(&window);
+        get<QTabWidget>("pages")->setCurrentWidget(get("dividerPage"));
+        get<QLineEdit>("vinEdit")->setText("12");
+        get<QLineEdit>("voutEdit")->setText("3,3");
+        auto *table = get<QTableView>("dividerTable");
+        auto *drawing = get<QLabel>("dividerDrawing");
+        table->setFocus();
+        QTRY_VERIFY(table->hasFocus());
+        QCOMPARE(table->currentIndex().row(), 0);
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Down);
+        const QString third = drawing->accessibleDescription();
+        QVERIFY(third.startsWith("R1 47 kΩ"));
+        get<QLineEdit>("voutEdit")->setFocus();
+        QTRY_VERIFY(!table->hasFocus());
+        QVERIFY(!table->currentIndex().isValid());
+        QCOMPARE(drawing->accessibleDescription(), third);
+        table->setFocus();
+        QTRY_COMPARE(table->currentIndex().row(), 2);
+    }
+
     // A reader entering a page passes the page, named by its tab without its letter; page
     // stacks are layout only, never a "layered pane" to be read.
     void pagesByName() {

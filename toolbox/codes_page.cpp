@@ -45,7 +45,7 @@ CodesPage::CodesPage(QWidget *parent) : ToolPage(parent) {
     auto *codes = new QFormLayout(codesBox);
     const auto answer = [&](const char *objectName, const char *caption) {
         auto *label = new AnswerLabel(objectName, QString::fromUtf8(caption), codesBox);
-        addFormRow(codes, QString::fromUtf8(caption), label);
+        addAnswerRow(codes, QString::fromUtf8(caption), label);
         return label;
     };
     m_threeDigit = answer("threeDigitText", "Üç haneli SMD kodu:");

@@ -164,7 +164,11 @@ void DividerPage::showDividers() {
 }
 
 void DividerPage::showDrawing() {
-    const int row = m_table->currentIndex().isValid() ? m_table->currentIndex().row() : 0;
+    // A table the focus has left keeps no current row, but its chosen row stays selected.
+    const QModelIndexList chosen = m_table->selectionModel()->selectedRows();
+    const int row = m_table->currentIndex().isValid() ? m_table->currentIndex().row()
+                    : chosen.isEmpty()                ? 0
+                                                      : chosen.first().row();
     if (row >= m_model->rowCount()) {
         m_drawing->clear();
         m_drawing->setAccessibleDescription({});

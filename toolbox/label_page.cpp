@@ -304,7 +304,7 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
     auto *listForm = new QFormLayout(listPage);
     listForm->setContentsMargins(0, 0, 0, 0);
     m_partsListName = new AnswerLabel("partsListText", tr8(text::kPartsList), listPage);
-    addFormRow(listForm, tr8(text::kPartsList), m_partsListName);
+    addAnswerRow(listForm, tr8(text::kPartsList), m_partsListName);
     m_openList = new QPushButton(tr8(text::kOpenList), listPage);
     m_openList->setObjectName(QStringLiteral("openListButton"));
     listForm->addRow(m_openList);
@@ -361,7 +361,7 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
         box->setMaximum(paperSizeMm(Paper::Letter).height());
     m_spaces = new AnswerLabel("spacesText", tr8(text::kSpaces), sheetBox);
     m_spaces->setWordWrap(true);
-    sheetForm->addRow(tr8(text::kSpaces) + QLatin1Char(':'), m_spaces);
+    addAnswerRow(sheetForm, tr8(text::kSpaces) + QLatin1Char(':'), m_spaces);
     m_safeMargin = length("safeMarginBox", text::kSafeMargin, text::kSafeMarginTip);
     m_safeMargin->setMaximum(30);
     m_safeMargin->setValue(kDefaultSafeMarginMm);
@@ -383,7 +383,7 @@ LabelPage::LabelPage(QWidget *parent) : ToolPage(parent) {
     m_previewPage->setRange(1, 1);
     addFormRow(previewForm, tr8(text::kPreviewPage), m_previewPage);
     m_summary = new AnswerLabel("summaryText", tr8(text::kSummary), this);
-    previewForm->addRow(tr8(text::kSummary) + QLatin1Char(':'), m_summary);
+    addAnswerRow(previewForm, tr8(text::kSummary) + QLatin1Char(':'), m_summary);
     output->addLayout(previewForm);
     auto *buttons = new QHBoxLayout;
     const auto button = [&](const char *objectName, const char *caption) {
@@ -645,6 +645,8 @@ void LabelPage::printInBackground(const LabelSheet &sheet, const DeviceMaker &ma
     const int pages = std::max(0, range.last - range.first + 1);
     auto *progress = new QProgressDialog(tr8(text::kPrinting), tr8(text::kCancel), 0, pages, this);
     progress->setObjectName(QStringLiteral("printProgress"));
+    // A reader names a window by its title: without one it says only "dialog".
+    progress->setWindowTitle(tr8(text::kPrinting));
     progress->setWindowModality(Qt::WindowModal);
     progress->setMinimumDuration(100);
     progress->setAutoClose(false);

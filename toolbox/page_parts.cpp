@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QTableView>
 #include <QTimer>
@@ -59,7 +60,15 @@ AnswerLabel::AnswerLabel(const char *name, const QString &caption, QWidget *pare
 
 void AnswerLabel::setAnswer(const QString &text) {
     setText(text);
-    setAccessibleName(text.isEmpty() ? m_caption : m_caption + QStringLiteral(": ") + text);
+    if (m_captioned)
+        setAccessibleName(text);
+    else
+        setAccessibleName(text.isEmpty() ? m_caption : m_caption + QStringLiteral(": ") + text);
+}
+
+void AnswerLabel::setCaptioned() {
+    m_captioned = true;
+    setAnswer(text());
 }
 
 void addClearButton(QLineEdit *edit) {
@@ -93,13 +102,14 @@ namespace {
 
 // Makes the first row current as the focus enters a table without one, and tells the current
 // cell then. Only then: Qt tells a screen reader of a table's new current row as of a new
-// focus even while the focus is elsewhere, and the reader would leave the control in use.
+// focus even while the focus is elsewhere (a filter or a new answer moving it), and the reader
+// would leave the control in use. So a table the focus leaves keeps its place aside, with no
+// current row, and takes it back when the focus returns.
 class FirstRow final : public QObject {
 public:
     explicit FirstRow(QTableView *table) : QObject(table), m_table(table) {
         table->installEventFilter(this);
-        // A current row that a filter moves is told the same way: a table the focus is not in
-        // keeps none through the change.
+        // A current row set while the focus is elsewhere is dropped before a change moves it.
         QAbstractItemModel *model = table->model();
         connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, &FirstRow::dropCurrent);
         connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &FirstRow::dropCurrent);
@@ -107,13 +117,20 @@ public:
     }
 
     bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::FocusOut) {
+            m_place = m_table->currentIndex();
+            if (m_place.isValid())
+                m_table->selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
+            return false;
+        }
         if (event->type() != QEvent::FocusIn)
             return false;
         // Qt would make the first row current without telling it, so that the first Down
-        // went to the second.
+        // went to the second. A row the filter took away leaves the first.
         QAbstractItemModel *model = m_table->model();
         if (!m_table->currentIndex().isValid() && model->rowCount() > 0)
-            m_table->selectionModel()->setCurrentIndex(model->index(0, 0),
+            m_table->selectionModel()->setCurrentIndex(m_place.isValid() ? QModelIndex(m_place)
+                                                                         : model->index(0, 0),
                                                        QItemSelectionModel::NoUpdate);
         // Qt tells the table itself as focused after its cell: the cell is told again after it.
         QTimer::singleShot(0, this, &FirstRow::tellCurrent);
@@ -141,6 +158,7 @@ private:
     }
 
     QTableView *m_table;
+    QPersistentModelIndex m_place; // the row the focus left, while it is elsewhere
 };
 
 } // namespace
@@ -160,6 +178,13 @@ void addFormRow(QFormLayout *form, const QString &caption, QWidget *control, QWi
     if (buddy->accessibleName().isEmpty())
         buddy->setAccessibleName(withoutMnemonic(caption));
     form->addRow(label, control);
+}
+
+void addAnswerRow(QFormLayout *form, const QString &caption, AnswerLabel *answer) {
+    auto *label = new QLabel(caption, form->parentWidget());
+    label->setBuddy(answer);
+    answer->setCaptioned();
+    form->addRow(label, answer);
 }
 
 void name(QWidget *control, const char *objectName, const QString &accessibleName) {

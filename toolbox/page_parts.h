@@ -21,15 +21,18 @@ inline QString qs(std::string_view text) {
 }
 inline std::string utf8(const QString &text) { return text.toUtf8().toStdString(); }
 
-// A selectable answer line: read as "caption: answer", its caption beside it in the form.
+// A selectable answer line: read as "caption: answer". Beside a caption in a form (see
+// addAnswerRow) the caption labels it, and its name is the answer alone.
 class AnswerLabel final : public QLabel {
     Q_OBJECT
 public:
     AnswerLabel(const char *name, const QString &caption, QWidget *parent);
     void setAnswer(const QString &text);
+    void setCaptioned();
 
 private:
     QString m_caption;
+    bool m_captioned = false;
 };
 
 // A row of a form: the caption as a label whose buddy (and so mnemonic) is the control, and the
@@ -37,6 +40,10 @@ private:
 // A field holding several controls names its first one as the buddy.
 void addFormRow(QFormLayout *form, const QString &caption, QWidget *control,
                 QWidget *buddy = nullptr);
+
+// A row of a form showing an answer, labelled by the caption beside it: a reader says the
+// caption once, and finds no stray text on entering the page.
+void addAnswerRow(QFormLayout *form, const QString &caption, AnswerLabel *answer);
 
 // A clear button at the end of a line edit, shown while it holds text, as Qt's own. Ours is drawn
 // here: Qt's looks its icon up in the desktop's icon theme, a fifth of the window's start-up.

@@ -28,8 +28,9 @@ CODES = [
     step("type:4k7", heard_once("Direnç (değer): 4,7 kΩ · E3, E6, E12, E24, E192 serisi")),
     # F6 walks the answers, no Tab stops of their own: each reading, each code, the band names.
     step("F6", focus_on("label", "1. okuma: Direnç (değer): 4,7 kΩ · E3, E6, E12, E24, E192 serisi")),
-    step("Tab", focus_on("label", "Üç haneli SMD kodu: 472")),
-    step("Down", focus_on("label", "Dört haneli SMD kodu: 4701")),
+    # A code is labelled by its caption, which its name does not say again.
+    step("Tab", focus_on("label", "472"), labelled("Üç haneli SMD kodu:")),
+    step("Down", focus_on("label", "4701"), labelled("Dört haneli SMD kodu:")),
     step("shift+Tab shift+Tab", focus_on("label", "1. okuma: Direnç (değer): 4,7 kΩ · E3, E6, E12, "
                                                   "E24, E192 serisi")),
     step("Up", focus_on("label", "Beş bant: Sarı Mor Siyah Kahverengi Kahverengi")),
@@ -115,6 +116,15 @@ PARTS_LIST = [
     step("Tab Tab", focus_on("check box", "Yalnız sorunlar", checked=False)),
     step("space", focus_on("check box", "Yalnız sorunlar", checked=True)),
     step("Tab Tab Tab Tab", focus_on("table cell", "Durum Sorun")),
+    # A table the focus has left tells no row when a filter moves its rows: the reader stays
+    # on the box ticked, which tells its state.
+    step("shift+Tab shift+Tab shift+Tab shift+Tab space",
+         focus_on("check box", "Yalnız sorunlar", checked=False)),
+    step("Tab Tab Tab Tab Down Down Down Down", focus_on("table cell", "Durum Denetlenmedi")),
+    step("shift+Tab shift+Tab shift+Tab shift+Tab space",
+         focus_on("check box", "Yalnız sorunlar", checked=True)),
+    # Back in the table, the row the filter left in place of the one read.
+    step("Tab Tab Tab Tab", focus_on("table cell", "Durum Sorun")),
     step("alt+k", named("page tab", "Kodlar", selected=True)),
 ]
 
@@ -139,6 +149,8 @@ LABELS = [
     # 1 MΩ: 24 values in each of five decades and 1 MΩ, three by eight a page.
     step("Tab Tab Tab Down", focus_on("combo box", "E24"),
          heard_once("E24, 121 etiket, 6 sayfa")),
+    step("F6 Tab", focus_on("label", "121 etiket, 6 sayfa"), labelled("Etiketler:")),
+    step("Escape", focus_on("combo box", "E24")),
 ]
 
 # Saving over an existing PDF: the focus comes back to the button, in the active window, each

@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QImage>
@@ -34,6 +36,9 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include "codes/designer_values.h"
 #include "codes/iec60062.h"
@@ -78,11 +83,58 @@ QString popplerTool(const QString &tool) {
     return QFileInfo(path).isFile() ? path : QString();
 }
 
+#ifdef Q_OS_WIN
+// Under Wine, the Unix name of a Windows path, which Linux's tools need; the path itself on a
+// real Windows.
+QString unixPath(const QString &path) {
+    using Convert = char *(CDECL *)(LPCWSTR);
+    static const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void *>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (!convert)
+        return path;
+    const QString native = QDir::toNativeSeparators(path);
+    char *name = convert(reinterpret_cast<LPCWSTR>(native.utf16()));
+    if (!name)
+        return path;
+    const QString result = QString::fromUtf8(name);
+    HeapFree(GetProcessHeap(), 0, name);
+    return result;
+}
+#endif
+
 // Runs one of poppler's tools; the test is skipped where it is not installed.
-QByteArray poppler(const QString &tool, const QStringList &arguments) {
+QByteArray poppler(const QString &tool, QStringList arguments) {
     const QString program = popplerTool(tool);
     if (program.isEmpty())
         return {};
+#ifdef Q_OS_WIN
+    if (!qEnvironmentVariableIsEmpty("VAKRO_POPPLER")) {
+        // Wine starts a Linux program but cannot wait for it or read its output: a shell runs it
+        // into a file and tells that it ended by renaming the file, which the test waits for.
+        static const QRegularExpression drivePath(QStringLiteral("^[A-Za-z]:[/\\\\]"));
+        for (QString &argument : arguments)
+            if (drivePath.match(argument).hasMatch())
+                argument = unixPath(argument);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(QStringLiteral("out"));
+        const QString script = QStringLiteral("out=$1; shift; \"$@\" >\"$out.part\"; echo $? "
+                                              ">\"$out.rc\"; mv \"$out.part\" \"$out\"");
+        if (!QProcess::startDetached(unixPath(qEnvironmentVariable("VAKRO_POPPLER")) +
+                                         QStringLiteral("/sh"),
+                                     QStringList{QStringLiteral("-c"), script, QStringLiteral("sh"),
+                                                 unixPath(out), unixPath(program)} +
+                                         arguments))
+            return {};
+        QDeadlineTimer deadline(60000);
+        while (!QFile::exists(out) && !deadline.hasExpired())
+            QTest::qWait(20);
+        QFile rc(out + QStringLiteral(".rc")), text(out);
+        if (!rc.open(QIODevice::ReadOnly) || rc.readAll().trimmed() != "0" ||
+            !text.open(QIODevice::ReadOnly))
+            qWarning("%s failed", qPrintable(tool));
+        return text.readAll();
+    }
+#endif
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
@@ -965,7 +1017,14 @@ private slots:
         QCOMPARE(preview->currentPage(), 0);
         QCOMPARE(told.takeLast().first().toString(), QString("Sayfa 1 / 65"));
 
-        // The preview's print button closes it and asks for a printer.
+        // The preview's print button closes it and asks for a printer; where Windows has none
+        // installed, its print dialog cannot open, and the page says so instead.
+#ifdef Q_OS_WIN
+        const bool printerToAsk =
+            QPrinter(QPrinter::HighResolution).outputFormat() == QPrinter::NativeFormat;
+#else
+        const bool printerToAsk = true;
+#endif
         QString asked;
         QTimer::singleShot(0, this, [&] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
@@ -974,7 +1033,10 @@ private slots:
             }
         });
         only<QPushButton>(preview, "previewPrintButton")->click();
-        QCOMPARE(asked, QString("printDialog"));
+        QCOMPARE(asked, printerToAsk ? QString("printDialog") : QString());
+        if (!printerToAsk)
+            QCOMPARE(told.takeLast().first().toString(),
+                     QString("Yazıcı bulunamadı: etiketleri PDF olarak kaydedebilirsiniz."));
         QTRY_VERIFY(page.findChildren<toolbox::LabelPrintPreview *>().isEmpty());
     }
 

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the windows' texts afresh and compares them with the web app's committed copy.
-execute_process(COMMAND ${TOOL} ${OUT} RESULT_VARIABLE failed)
+# EMULATOR runs a cross-built tool (Wine for the Windows build); empty otherwise.
+execute_process(COMMAND ${EMULATOR} ${TOOL} ${OUT} RESULT_VARIABLE failed)
 if(failed)
     message(FATAL_ERROR "web_texts failed: ${failed}")
 endif()

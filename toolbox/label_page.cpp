@@ -95,6 +95,7 @@ const char *const kPdfFailed = "PDF dosyası yazılamadı: ";
 const char *const kPrinting = "Etiket sayfaları hazırlanıyor…";
 const char *const kCancel = "Vazgeç";
 const char *const kPrintFailed = "Etiketler yazdırılamadı.";
+const char *const kNoPrinter = "Yazıcı bulunamadı: etiketleri PDF olarak kaydedebilirsiniz.";
 const char *const kListTitle = "Parça listesi aç";
 const char *const kListFilter = "Parça listeleri (*.csv *.txt *.tsv);;Tüm dosyalar (*)";
 const char *const kListFailed = "Parça listesi okunamadı: ";
@@ -734,6 +735,16 @@ PageRange chosenPages(const QPrinter &printer) {
 
 std::shared_ptr<QPrinter> LabelPage::choosePrinter(const LabelSheet &sheet) {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+#ifdef Q_OS_WIN
+    // Windows' print dialog serves installed printers only: with none, Qt's printer falls back to
+    // PDF and the dialog never opens, which would leave the button doing nothing.
+    if (printer->outputFormat() != QPrinter::NativeFormat) {
+        const QString said = tr8(text::kNoPrinter);
+        m_status->setAnswer(said);
+        emit saidNow(said);
+        return {};
+    }
+#endif
     QPrintDialog dialog(printer.get(), this);
     dialog.setObjectName(QStringLiteral("printDialog"));
     // Every page of the sheet unless the user asks for some, whichever page the preview showed.

@@ -137,8 +137,10 @@ build_kod() {
 build_app() {
     build_qt
     wine_tools
-    # The window's tests draw with Liberation fonts, as on Linux.
-    install_packages fonts-liberation qt6-translations-l10n
+    # The offscreen tests draw with Liberation fonts, as on Linux. Wine's own fonts (fonts-wine:
+    # a bitmap "MS Sans Serif" as Windows has, Tahoma, Microsoft Sans Serif) make the prefix look
+    # like Windows for the pass on Windows' own platform below.
+    install_packages fonts-liberation fonts-wine qt6-translations-l10n poppler-utils xvfb
     cmake -S "$root" -B "$out/app" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
@@ -146,6 +148,29 @@ build_app() {
     cmake --build "$out/app" -j"$jobs" --target all screenshots
     echo "Tests under Wine:"
     ctest --test-dir "$out/app" -j"$jobs" --output-on-failure -L 'unit|ui'
+    windows_fonts_tests
+}
+
+# The checks that a face can fail, on Windows' own platform with the fonts Wine gives it rather
+# than offscreen with Liberation: no caption clipped in the main window, every word of a label
+# sheet inside its label, and the sheet's PDF text as poppler reads it (Linux's pdftotext, which
+# Wine starts from Z:/usr/bin).
+windows_fonts_tests() {
+    echo "Under Wine with Windows' platform and Wine's fonts:"
+    local test log=$out/windows-fonts.log
+    for test in "test_window noCaptionClipped" \
+        "test_labels textInsideItsLabel pdfText pdfOtherKinds safeMargin"; do
+        read -r -a words <<<"$test"
+        (cd "$out/app" && WINEQT_QPA_PLATFORM=windows VAKRO_POPPLER=Z:/usr/bin \
+            WINEQT_FORCE_STDERR_LOGGING=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+            wine "${words[0]}.exe" "${words[@]:1}") 2>&1 | tee "$log"
+        [ "${PIPESTATUS[0]}" -eq 0 ] || exit 1
+        # A check skipped here (poppler not reached) would pass unseen.
+        if grep -q '^SKIP' "$log"; then
+            echo "${words[0]}: checks skipped under Wine" >&2
+            exit 1
+        fi
+    done
 }
 
 # Each file's size as people read it, in MiB with the decimal comma: "vakro.zip: 19,3 MiB".

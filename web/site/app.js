@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vakro in the browser. Every rule and table comes from the WebAssembly module (codes/) and every
 // caption from texts.json, which the desktop windows write: this script only builds the pages
-// and moves texts between them and the module.
+// and moves texts between them and the module. The build runs these same builders once
+// (web/prerender.mjs) to write the tabs and the first page into index.html, so that the phone
+// paints them before any script has run; the script then adopts that page instead of making it.
 'use strict';
 
 const vakro = { texts: null, tables: null, module: null };
@@ -13,25 +15,45 @@ function call(name, ...args) {
   return JSON.parse(vakro.module.ccall(name, 'string', types, args));
 }
 
+// ---- Adopting the page the build wrote ----
+
+// The build numbers each node of the first page in the order the builders make it (data-made);
+// while `adopted` holds those nodes, the builders take them in that same order and add only
+// their handlers: the page is neither made nor laid out a second time.
+let adopted = null;
+let stamping = false;
+let made = 0;
+function make(create) {
+  if (adopted) return adopted[made++];
+  const node = create();
+  if (stamping) node.setAttribute('data-made', String(made++));
+  return node;
+}
+// append(), but the adopted nodes are already in place.
+function put(parent, ...children) {
+  if (!adopted) parent.append(...children);
+}
+
 // ---- Small helpers ----
 
 function el(tag, attrs = {}, ...children) {
-  const node = document.createElement(tag);
+  const node = make(() => document.createElement(tag));
   for (const [k, v] of Object.entries(attrs)) {
     if (v === undefined || v === null || v === false) continue;
-    if (k === 'class') node.className = v;
+    if (k.startsWith('on')) node.addEventListener(k.slice(2), v);
+    else if (adopted) continue;
+    else if (k === 'class') node.className = v;
     else if (k === 'text') node.textContent = v;
-    else if (k.startsWith('on')) node.addEventListener(k.slice(2), v);
     else node.setAttribute(k, v === true ? '' : v);
   }
-  for (const c of children) if (c !== null && c !== undefined) node.append(c);
+  put(node, ...children.filter((c) => c !== null && c !== undefined));
   return node;
 }
 
 const svgNs = 'http://www.w3.org/2000/svg';
 function svg(tag, attrs = {}) {
-  const node = document.createElementNS(svgNs, tag);
-  for (const [k, v] of Object.entries(attrs)) node.setAttribute(k, v);
+  const node = make(() => document.createElementNS(svgNs, tag));
+  if (!adopted) for (const [k, v] of Object.entries(attrs)) node.setAttribute(k, v);
   return node;
 }
 
@@ -87,9 +109,9 @@ function colourGrid(captions, columns, pageName, onPick) {
         input, el('span', { class: 'initials', 'aria-hidden': 'true', text: c.initials }),
         el('span', { class: 'name', 'aria-hidden': 'true', text: c.name }));
       radios[band].set(entry.colour, input);
-      set.append(swatch);
+      put(set, swatch);
     }
-    grid.append(set);
+    put(grid, set);
   });
   return {
     node: grid,
@@ -105,8 +127,8 @@ function colourGrid(captions, columns, pageName, onPick) {
 // A resistor with its bands; positions in a 320 x 110 box, the last band apart from the rest.
 function resistorDrawing(bandCount) {
   const box = svg('svg', { viewBox: '0 0 320 110', class: 'drawing', 'aria-hidden': 'true' });
-  box.append(svg('line', { x1: 0, y1: 50, x2: 320, y2: 50, class: 'lead' }));
-  box.append(svg('rect', { x: 45, y: 18, width: 230, height: 64, rx: 28, class: 'body' }));
+  put(box, svg('line', { x1: 0, y1: 50, x2: 320, y2: 50, class: 'lead' }),
+    svg('rect', { x: 45, y: 18, width: 230, height: 64, rx: 28, class: 'body' }));
   const xs = bandCount === 4 ? [80, 115, 150, 230] : [75, 105, 135, 165, 230];
   const bars = [];
   const numbers = [];
@@ -114,10 +136,10 @@ function resistorDrawing(bandCount) {
     const tall = i === 0 || i === bandCount - 1;
     const bar = svg('rect', { x, y: tall ? 18 : 24, width: 16, height: tall ? 64 : 52, class: 'band', visibility: 'hidden' });
     const number = svg('text', { x: x + 8, y: 104, 'text-anchor': 'middle', class: 'number', visibility: 'hidden' });
-    number.textContent = String(i + 1);
+    write(number, String(i + 1));
     bars.push(bar);
     numbers.push(number);
-    box.append(bar, number);
+    put(box, bar, number);
   });
   return {
     node: box,
@@ -154,7 +176,7 @@ function results(rows) {
   const list = el('dl', { class: 'results' });
   const values = rows.map(([caption, name]) => {
     const value = el('dd', { class: 'value', 'data-name': name });
-    list.append(el('div', { class: 'row' }, el('dt', { text: caption }), value));
+    put(list, el('div', { class: 'row' }, el('dt', { text: caption }), value));
     return value;
   });
   return { node: list, values };
@@ -187,7 +209,7 @@ function resistorPage(layout) {
   });
   const comboId = uid('combo');
   const combo = el('select', { id: comboId });
-  vakro.tables.toleranceChoices.forEach((t, i) => combo.append(el('option', { value: String(i), text: t.text })));
+  vakro.tables.toleranceChoices.forEach((t, i) => put(combo, el('option', { value: String(i), text: t.text })));
   const clearButton = el('button', { type: 'button', class: 'clear', text: w.text[layout.clear] });
 
   const grid = colourGrid(w.in[layout.grid], columns, layout.page, (b, entry) => panelClick(b, entry));
@@ -454,12 +476,35 @@ const pages = [
   { hash: 'kodlar', tab: () => vakro.texts.tools.tabs.codesPage, build: codesPage },
 ];
 
+// The page asked for: adopted from the markup the build wrote when that is the one, else made.
+function pageNode(page, main) {
+  const written = main.querySelector(`.page[data-page="${page.hash}"]`);
+  if (!written) return page.build();
+  adopted = [];
+  for (const node of main.querySelectorAll('[data-made]')) adopted[Number(node.dataset.made)] = node;
+  made = 0;
+  let node;
+  try { node = page.build(); } finally { adopted = null; }
+  // Markup from another build (a host's stale cache) does not fit these builders: made afresh.
+  if (node !== written || made !== main.querySelectorAll('[data-made]').length) {
+    made = 0;
+    return page.build();
+  }
+  // What was typed, picked or tapped before the script came is read now, in that order (the
+  // finder's answer checks colours of its own, which are no taps).
+  const tapped = [...node.querySelectorAll('input:checked')];
+  for (const field of node.querySelectorAll('input[type=text]')) if (field.value) field.dispatchEvent(new Event('input'));
+  for (const choice of node.querySelectorAll('select')) if (choice.selectedIndex > 0) choice.dispatchEvent(new Event('change'));
+  for (const radio of tapped) radio.dispatchEvent(new Event('change'));
+  return node;
+}
+
 function showPage() {
   const wanted = location.hash.slice(1);
   const page = pages.find((p) => p.hash === wanted) || pages[0];
-  if (!page.node) page.node = page.build();
   const main = document.getElementById('main');
-  main.replaceChildren(page.node);
+  if (!page.node) page.node = pageNode(page, main);
+  if (main.firstElementChild !== page.node || main.childElementCount !== 1) main.replaceChildren(page.node);
   for (const link of document.querySelectorAll('#pages a'))
     link.toggleAttribute('aria-current', link.dataset.page === page.hash) || link.removeAttribute('aria-current');
   const current = document.querySelector('#pages a[aria-current]');
@@ -469,6 +514,7 @@ function showPage() {
   requestAnimationFrame(() => current?.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
   document.title = `${page.tab().trim()} · Vakro`;
   document.body.dataset.page = page.hash;
+  document.documentElement.removeAttribute('data-elsewhere');
 }
 
 function setUpAbout() {
@@ -485,28 +531,44 @@ function setUpAbout() {
 
 async function start() {
   const module = createVakro();
-  // The tabs and the About sheet need only the texts: they are up while the module compiles.
+  // The About sheet needs only the texts: it is up while the module compiles.
   vakro.texts = await fetch('texts.json').then((r) => r.json());
-  const nav = document.getElementById('pages');
-  for (const p of pages)
-    // Whole addresses: a bare "#page" reads to assistive technology as a skip link to a place
-    // on this page that is not there.
-    nav.append(el('a', { href: `${location.href.split('#')[0]}#${p.hash}`, 'data-page': p.hash, text: p.tab().trim() }));
+  // Whole addresses: a bare "#page" reads to assistive technology as a skip link to a place on
+  // this page that is not there; the build cannot know where the site is put.
+  for (const link of document.querySelectorAll('#pages a'))
+    link.href = `${location.href.split('#')[0]}#${link.dataset.page}`;
   setUpAbout();
   vakro.module = await module;
   vakro.tables = call('vakro_tables');
   window.addEventListener('hashchange', showPage);
   showPage();
-  // Usable once the page is painted: after the next frame, not when its nodes exist.
+  // Usable once the page is painted and answers: after the next frame, not when its nodes exist.
   requestAnimationFrame(() => setTimeout(() => {
     document.body.dataset.ready = 'true';
     performance.mark('vakro-ready');
   }));
 }
 
-start();
+// For the build (web/prerender.mjs): the tabs and the first page as markup, made by the same
+// builders, each node of the page numbered for adopting it; the first tab marked current.
+function firstPageMarkup() {
+  const page = pages[0];
+  stamping = true;
+  made = 0;
+  const node = page.build();
+  stamping = false;
+  node.setAttribute('data-page', page.hash);
+  const tabs = pages.map((p) => el('a', { href: `#${p.hash}`, 'data-page': p.hash,
+    'aria-current': p === page ? 'page' : undefined, text: p.tab().trim() }));
+  return { hash: page.hash, title: `${page.tab().trim()} · Vakro`, tabs: tabs.map((t) => t.outerHTML).join(''),
+    page: node.outerHTML };
+}
 
-// The service worker fetches the whole app for the cache: after the first page has loaded, so
-// that it never competes with it on a slow line.
-if ('serviceWorker' in navigator && location.protocol !== 'file:')
-  window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
+// The build loads this script only to call firstPageMarkup().
+if (typeof prerendering === 'undefined') {
+  start();
+  // The service worker fetches the whole app for the cache: after the first page has loaded, so
+  // that it never competes with it on a slow line.
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js'));
+}

@@ -137,6 +137,43 @@ async function layout(browser, url) {
   }
 }
 
+// The first page comes written into index.html by the build and is adopted by the script: it
+// must be the page the script makes itself, shown before any script runs, and out of the way
+// when the address asks for another page.
+async function writtenPage(browser, context, url) {
+  const page = await open(context, url, 'dort');
+  const [written, made] = await page.evaluate(() => {
+    // The numbers in the ids count the pages made before; they need not agree.
+    const plain = (html) => html.replace(/ data-(made|page)="[^"]*"/g, '').replace(/-\d+(?=["-])/g, '-N');
+    return [plain(document.querySelector('main .page').outerHTML), plain(pages[0].build().outerHTML)];
+  });
+  check(written === made, 'the written first page is the one the script makes',
+    [...written].findIndex((c, i) => c !== made[i]) + `: ${written.slice(0, 80)}`);
+  await page.close();
+  const other = await open(context, url, 'kodlar');
+  check(await other.evaluate(() => getComputedStyle(document.querySelector('main')).visibility === 'visible' &&
+    document.querySelectorAll('main .page').length === 1 && document.querySelector('main select') !== null),
+  '#kodlar opened: its own page shows, the written one is gone');
+  await other.close();
+  const bare = await browser.newContext({ viewport: { width: 360, height: 640 }, javaScriptEnabled: false });
+  const still = await bare.newPage();
+  await still.goto(`${url}#dort`);
+  check(await still.locator('main fieldset').count() === 4 && await still.locator('#pages a').count() === pages.length,
+    'the tabs and the first page are there before any script runs');
+  await bare.close();
+  // A colour tapped while the module is still on its way is read once it has come.
+  const early = await context.newPage();
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  await early.route('**/vakro.wasm', async (route) => { await held; await route.continue(); });
+  await early.goto(`${url}#dort`);
+  await early.locator('main fieldset').first().getByRole('radio', { name: 'Sarı', exact: true }).check();
+  release();
+  await early.waitForSelector('body[data-ready]');
+  check(await shown(early, 'label1') === 'Sarı', 'a colour tapped before the module came is read', await shown(early, 'label1'));
+  await early.close();
+}
+
 // Opened once, the app works with the network gone.
 async function offline(browser, url) {
   const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
@@ -175,6 +212,7 @@ try {
   const context = await browser.newContext({ viewport: { width: 360, height: 640 } });
   await sharedReadings(context, server.url);
   await keyboard(context, server.url);
+  await writtenPage(browser, context, server.url);
   await context.close();
   await accessibility(browser, server.url);
   await layout(browser, server.url);

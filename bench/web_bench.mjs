@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web app on a cheap phone, measured in Debian's Chromium: the bytes a first visit sends
-// (gzip and Brotli, as a static host compresses them), the time until the first page is usable
-// with the CPU slowed 4x on a slow 4G line, and the time from a tap on a colour to the painted
-// result without slowdown.
+// (gzip and Brotli, as a static host compresses them), the time until the first page is painted
+// and until it is usable with the CPU slowed 4x on a slow 4G line, and the time from a tap on a
+// colour to the painted result without slowdown.
 //   node bench/web_bench.mjs [site folder]   (after web/build.sh; build-web/site by default)
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
@@ -27,6 +27,7 @@ const browser = await chromium.launch({ executablePath: process.env.CHROMIUM || 
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const loads = [];
+const paints = [];
 for (let run = 0; run < 5; run++) {
   const context = await browser.newContext({ viewport: { width: 360, height: 640 }, serviceWorkers: 'block' });
   const page = await context.newPage();
@@ -39,8 +40,10 @@ for (let run = 0; run < 5; run++) {
   await page.goto(url + '#dort');
   await page.waitForSelector('body[data-ready]');
   loads.push(await page.evaluate(() => performance.getEntriesByName('vakro-ready')[0].startTime));
+  paints.push(await page.evaluate(() => performance.getEntriesByName('first-contentful-paint')[0].startTime));
   await context.close();
 }
+console.log(`first paint (the same loads): median ${median(paints).toFixed(0)} ms of ${paints.map((t) => t.toFixed(0)).join(', ')}`);
 console.log(`first page usable (4x CPU slowdown, slow 4G, cold cache): median ${median(loads).toFixed(0)} ms of ${loads.map((t) => t.toFixed(0)).join(', ')} (goal 1500 ms)`);
 
 const context = await browser.newContext({ viewport: { width: 360, height: 640 }, serviceWorkers: 'block' });

@@ -53,6 +53,24 @@ void appendSeriesLine(std::string &out, const codes::Decimal &value) {
         out.append("  ").append(codes::seriesText(value, "Ω")).append("\n");
 }
 
+void nearestStandardFields(JsonLine &json, const codes::Decimal &value) {
+    if (value.isZero() || codes::seriesBits(value))
+        return;
+    std::vector<JsonLine> sides;
+    for (const codes::Neighbours &n : codes::standardNeighbours(value)) {
+        JsonLine side;
+        side.text("series", n.series)
+            .number("nearest", n.nearest.nearest)
+            .numberText("deviation_percent", codes::percentText(n.nearest.deviationHundredths, '.'))
+            .number("below", n.nearest.below)
+            .numberText("below_deviation_percent", codes::percentText(n.belowHundredths, '.'))
+            .number("above", n.nearest.above)
+            .numberText("above_deviation_percent", codes::percentText(n.aboveHundredths, '.'));
+        sides.push_back(std::move(side));
+    }
+    json.objects("nearest", sides);
+}
+
 BandNames bandNames(const codes::Bands &bands) {
     BandNames names;
     for (codes::Colour c : bands)
@@ -113,6 +131,7 @@ void bandAnswer(Answer &a, std::string_view input, const codes::BandReading &r, 
         if (r.tempcoPpm)
             a.json.integer("tempco_ppm_per_k", *r.tempcoPpm);
         a.json.names("bands", names).names("series", seriesNames(r.ohms));
+        nearestStandardFields(a.json, r.ohms);
         return;
     }
     // "4k7: Sarı Mor Kırmızı Altın\n  4,7 kΩ ± %5, aralık: ..." for a value typed, the value on

@@ -75,6 +75,10 @@ private:
     bool m_encode = false;
 };
 
+// For a value above zero in no series, "nearest": its neighbours in E24 and E96 with how far each
+// lies from it, the line Kodlar shows; nothing for any other value.
+void nearestStandardFields(JsonLine &json, const codes::Decimal &value);
+
 // A resistor's bands and value: the value first when the bands were typed, the bands first when
 // the value was.
 void bandAnswer(Answer &a, std::string_view input, const codes::BandReading &reading,

@@ -2,6 +2,7 @@
 // deger: the bands of a resistor value.
 #include "answers.h"
 
+#include "codes/e_series.h"
 #include "codes/message.h"
 #include "codes/part_value.h"
 
@@ -56,7 +57,11 @@ public:
             five.bandCount = 5;
             if (!m_bandsChosen && codes::encodeBands(five).reading)
                 why += "; 5 bantla gösterilir (--bant 5)";
-            return a.fail(input, why);
+            // The bands' nearest is no help while designing: give the standard values too.
+            if (!request.ohms.isZero() && !codes::seriesBits(request.ohms))
+                why += message({" · ", codes::seriesText(request.ohms, "Ω")});
+            a.fail(input, why);
+            return nearestStandardFields(a.json, request.ohms);
         }
         bandAnswer(a, input, *r.reading, false, writesJson());
     }

@@ -95,20 +95,27 @@ std::string seriesNamesText(unsigned bits) {
     return text.empty() ? text : text + " serisi";
 }
 
+std::array<Neighbours, 2> standardNeighbours(const Decimal &value) {
+    const auto around = [&](std::string_view name) {
+        const Nearest n = nearestIn(*seriesNamed(name), value);
+        return Neighbours{name, n, percentChangeHundredths(value, n.below).value_or(0),
+                          percentChangeHundredths(value, n.above).value_or(0)};
+    };
+    return {around("E24"), around("E96")};
+}
+
 std::string seriesText(const Decimal &value, std::string_view unit) {
     if (const unsigned bits = seriesBits(value); bits || value.isZero())
         return bits ? seriesNamesText(bits) : "standart serilerde yok";
-    const auto side = [&](const Decimal &standard) {
-        const std::int64_t change = percentChangeHundredths(value, standard).value_or(0);
+    const auto side = [&](const Decimal &standard, std::int64_t change) {
         return message({prefixedText(standard, unit), " (%", change > 0 ? "+" : "",
                         percentText(change, ','), ")"});
     };
     std::string text = "standart serilerde yok; en yakın";
-    for (std::string_view name : {"E24", "E96"}) {
-        const Nearest n = nearestIn(*seriesNamed(name), value);
-        text += message(
-            {name == "E24" ? " " : "; ", name, ": ", side(n.below), " ya da ", side(n.above)});
-    }
+    for (const Neighbours &n : standardNeighbours(value))
+        text += message({n.series == "E24" ? " " : "; ", n.series, ": ",
+                         side(n.nearest.below, n.belowHundredths), " ya da ",
+                         side(n.nearest.above, n.aboveHundredths)});
     return text;
 }
 

@@ -98,6 +98,16 @@ struct Nearest {
 // For a value above zero.
 Nearest nearestIn(const ESeries &series, const Decimal &value);
 
+// A value's neighbours in one of the series designers reach for first, each side with how far it
+// lies from the value (in 0,01 %).
+struct Neighbours {
+    std::string_view series;
+    Nearest nearest;
+    std::int64_t belowHundredths, aboveHundredths;
+};
+// For a value above zero in no series: its neighbours in E24, then in E96.
+std::array<Neighbours, 2> standardNeighbours(const Decimal &value);
+
 // The series of a set of seriesBits as people read them: "E3, E6, E12, E24, E192 serisi"; empty
 // for none.
 std::string seriesNamesText(unsigned bits);

@@ -612,14 +612,72 @@ private slots:
         QCOMPARE(r.out, QStringLiteral("Sarı Mor Kırmızı Altın: 4,7 kΩ ± %5\n"
                                        "  aralık: 4,465 kΩ – 4,935 kΩ\n"
                                        "  E3, E6, E12, E24, E192 serisi\n"));
-        // A value in no series: its nearest standard values, as Kodlar shows them.
-        QCOMPARE(run({"deger", "4k8"}).out,
-                 QString::fromUtf8("4k8: Sarı Gri Kırmızı Altın\n"
-                                   "  4,8 kΩ ± %5, aralık: 4,56 kΩ – 5,04 kΩ\n"
-                                   "  standart serilerde yok; en yakın E24: 4,7 kΩ (%-2,08) ya da "
-                                   "5,1 kΩ (%+6,25); E96: 4,75 kΩ (%-1,04) ya da 4,87 kΩ "
-                                   "(%+1,46)\n"));
         QCOMPARE(run({"--version"}).out, QStringLiteral("vakro-kod " VAKRO_FULL_VERSION "\n"));
+    }
+
+    // deger gives a value in no series its nearest standard values, the line Kodlar shows, and
+    // "nearest" in JSON, whether or not the bands can carry the value.
+    void degerNearestStandard_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("human"); // all deger writes, on either stream
+        QTest::addColumn<QString>("json");  // the JSON line's end, from "series"
+        QTest::newRow("bands carry it")
+            << "4k8" << 0
+            << QString::fromUtf8("4k8: Sarı Gri Kırmızı Altın\n"
+                                 "  4,8 kΩ ± %5, aralık: 4,56 kΩ – 5,04 kΩ\n"
+                                 "  standart serilerde yok; en yakın E24: 4,7 kΩ (%-2,08) ya da "
+                                 "5,1 kΩ (%+6,25); E96: 4,75 kΩ (%-1,04) ya da 4,87 kΩ "
+                                 "(%+1,46)\n")
+            << json("'series': [], 'nearest': [{'series': 'E24', 'nearest': 4700, "
+                    "'deviation_percent': -2.08, 'below': 4700, 'below_deviation_percent': -2.08, "
+                    "'above': 5100, 'above_deviation_percent': 6.25}, {'series': 'E96', 'nearest': "
+                    "4750, 'deviation_percent': -1.04, 'below': 4750, 'below_deviation_percent': "
+                    "-1.04, 'above': 4870, 'above_deviation_percent': 1.46}]}");
+        QTest::newRow("too many digits for the bands")
+            << "16834" << 1
+            << QString::fromUtf8("vakro-kod: \"16834\": 4 bantla tam gösterilemez; en yakın "
+                                 "değerler 16 kΩ ve 17 kΩ · standart serilerde yok; en yakın E24: "
+                                 "16 kΩ (%-4,95) ya da 18 kΩ (%+6,93); E96: 16,5 kΩ (%-1,98) ya da "
+                                 "16,9 kΩ (%+0,39)\n")
+            << json("'nearest': [{'series': 'E24', 'nearest': 16000, 'deviation_percent': -4.95, "
+                    "'below': 16000, 'below_deviation_percent': -4.95, 'above': 18000, "
+                    "'above_deviation_percent': 6.93}, {'series': 'E96', 'nearest': 16900, "
+                    "'deviation_percent': 0.39, 'below': 16500, 'below_deviation_percent': -1.98, "
+                    "'above': 16900, 'above_deviation_percent': 0.39}]}");
+        // The series repeat in every decade: below the bands' 10 mΩ they still answer.
+        QTest::newRow("below the bands' range")
+            << "0R00168" << 1
+            << QString::fromUtf8("vakro-kod: \"0R00168\": 4 bantla tam gösterilemez; en yakın "
+                                 "değer 10 mΩ · standart serilerde yok; en yakın E24: 1,6 mΩ "
+                                 "(%-4,76) ya da 1,8 mΩ (%+7,14); E96: 1,65 mΩ (%-1,79) ya da 1,69 "
+                                 "mΩ (%+0,6)\n")
+            << json("'nearest': [{'series': 'E24', 'nearest': 0.0016, 'deviation_percent': -4.76, "
+                    "'below': 0.0016, 'below_deviation_percent': -4.76, 'above': 0.0018, "
+                    "'above_deviation_percent': 7.14}, {'series': 'E96', 'nearest': 0.00169, "
+                    "'deviation_percent': 0.6, 'below': 0.00165, 'below_deviation_percent': "
+                    "-1.79, 'above': 0.00169, 'above_deviation_percent': 0.6}]}");
+        QTest::newRow("in E24: no nearest")
+            << "4k7" << 0
+            << QString::fromUtf8("4k7: Sarı Mor Kırmızı Altın\n"
+                                 "  4,7 kΩ ± %5, aralık: 4,465 kΩ – 4,935 kΩ\n"
+                                 "  E3, E6, E12, E24, E192 serisi\n")
+            << json("'series': ['E3', 'E6', 'E12', 'E24', 'E192']}");
+        QTest::newRow("zero-ohm link: no nearest")
+            << "0" << 0 << QString::fromUtf8("0: Siyah\n  0 Ω: sıfır ohm köprü\n")
+            << json("'bands': ['Siyah']}");
+    }
+    void degerNearestStandard() {
+        QFETCH(QString, value);
+        QFETCH(int, status);
+        QFETCH(QString, human);
+        QFETCH(QString, json);
+        const Run r = run({"deger", value});
+        QCOMPARE(r.status, status);
+        QCOMPARE(r.out + r.err, human);
+        const Run j = run({"deger", "--json", value});
+        QCOMPARE(j.status, status);
+        QVERIFY2(j.out.endsWith(json + QLatin1Char('\n')), qPrintable(j.out));
     }
 
     // A parts list on standard input: one answer a line, a bad line as its error object, the

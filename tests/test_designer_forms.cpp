@@ -344,7 +344,8 @@ private slots:
             << "en yakın değerler 12 kΩ ve 13 kΩ; 5 bantla gösterilir (--bant 5)";
         QTest::newRow("five bands point nowhere else")
             << QStringList{"deger", "--bant", "5", "12k45"} << "" << 1
-            << "5 bantla tam gösterilemez; en yakın değerler 12,4 kΩ ve 12,5 kΩ\n";
+            << "5 bantla tam gösterilemez; en yakın değerler 12,4 kΩ ve 12,5 kΩ · standart "
+               "serilerde yok";
         QTest::newRow("five bands on an inductor")
             << QStringList{"bobin", "kahverengi siyah siyah siyah kahverengi"} << "" << 1
             << "bobinde 3 ya da 4 bant olur";

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,9 @@ QByteArray poppler(const QString &tool, QStringList arguments) {
                 argument = unixPath(argument);
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("out"));
+        // Watched before the shell starts, so that the rename cannot come first.
+        QFileSystemWatcher watcher({dir.path()});
+        QSignalSpy changed(&watcher, &QFileSystemWatcher::directoryChanged);
         const QString script = QStringLiteral("out=$1; shift; \"$@\" >\"$out.part\"; echo $? "
                                               ">\"$out.rc\"; mv \"$out.part\" \"$out\"");
         if (!QProcess::startDetached(unixPath(qEnvironmentVariable("VAKRO_POPPLER")) +
@@ -127,7 +131,7 @@ QByteArray poppler(const QString &tool, QStringList arguments) {
             return {};
         QDeadlineTimer deadline(60000);
         while (!QFile::exists(out) && !deadline.hasExpired())
-            QTest::qWait(20);
+            changed.wait(int(deadline.remainingTime()));
         QFile rc(out + QStringLiteral(".rc")), text(out);
         if (!rc.open(QIODevice::ReadOnly) || rc.readAll().trimmed() != "0" ||
             !text.open(QIODevice::ReadOnly))
